@@ -1,0 +1,71 @@
+#include "engine/app/engine.h"
+
+#include "engine/app/application.h"
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
+#include "engine/time/tween.h"
+
+Engine::Engine(const EngineOptions& options) {
+    // First made, last destroyed: whatever else lives for the run may use the clock and the log to its end.
+    Clock::SetStartDate(options.startDate.value_or(std::chrono::system_clock::now()));
+    Application::Begin(options.dataDirectory, options.deepLink);
+    Random::Game() = Random(options.seed);
+    Random::Looks() = Random(~options.seed);
+
+    std::error_code reportedBySettings;
+    std::filesystem::create_directories(options.dataDirectory, reportedBySettings);
+    Log::OpenFile(options.dataDirectory / "fiddlebox.log");
+    try {
+        Settings::Open(options.dataDirectory);
+    } catch (...) {
+        EndRun();
+        throw;
+    }
+}
+
+Engine::~Engine() {
+    // A frame that a fatal error cut short must not be stored in part.
+    const bool orderly = std::uncaught_exceptions() == 0;
+    if (orderly) Guarded([] { Application::Quitting.Raise(); });
+    Scenes::UnloadAll();
+    if (orderly) {
+        Settings::Flush();
+        Settings::Commit();
+    }
+    EndRun();
+}
+
+void Engine::Frame(double realSeconds, const Action& draw) {
+    Lifecycle& components = Lifecycle::Get();
+    Clock::BeginFrame(realSeconds);
+    Scenes::ProcessRequests();
+    // (web requests are polled here)
+
+    Input::BeginFrame();
+    // (pointer events are dispatched here)
+
+    components.RunStarts();
+
+    while (Clock::NextStep()) {
+        components.RunPhysicsSteps();
+        // (the simulation step and its contact callbacks go here)
+        Routines::Resume(Routines::Phase::AfterPhysicsStep);
+    }
+
+    components.RunUpdates();
+    Routines::Resume(Routines::Phase::AfterUpdate);
+    Tween::UpdateAll();
+
+    components.RunLateUpdates();
+
+    if (draw) draw();
+    Routines::Resume(Routines::Phase::EndOfFrame);
+    components.DestroyDoomed();
+    Settings::Commit();
+}

@@ -1,0 +1,174 @@
+#include "engine/storage/settings.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/storage/settings_file.h"
+#include "engine/time/clock.h"
+
+namespace Settings {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kRetrySeconds = 1;
+
+/// Keeps a second game out of a folder. The system lets go of it however the process ends.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) : _descriptor(open(folder.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+        close(_descriptor);
+        throw FatalError("another game is already running on " + folder.string());
+    }
+    ~FolderLock() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor;
+};
+
+struct State {
+    std::optional<FolderLock> lock;
+    /// Empty when nothing can be saved.
+    std::optional<SettingsFile> file;
+    SettingsFile::Values values;
+    std::set<std::string> changed;
+    bool syncWanted = false;
+    bool failing = false;
+    double retryTime = 0;
+};
+
+State& Get() {
+    return PerRun<State>();
+}
+
+template <class T>
+const T* Find(const std::string& key) {
+    const auto entry = Get().values.find(key);
+    return entry == Get().values.end() ? nullptr : std::get_if<T>(&entry->second);
+}
+
+void Set(const std::string& key, SettingsFile::Value value) {
+    const auto [entry, isNew] = Get().values.try_emplace(key, value);
+    if (!isNew && entry->second == value) return;
+    entry->second = std::move(value);
+    Get().changed.insert(key);
+}
+
+void Load(const fs::path& path, SettingsFile::Access access) {
+    State& state = Get();
+    try {
+        state.values = state.file.emplace(path, access).Read();
+    } catch (const SettingsFile::Failure&) {
+        state.file.reset();
+        throw;
+    }
+}
+
+void MoveAside(const fs::path& path) {
+    std::string aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged{}", path.string(), number);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (fs::exists(path.string() + suffix)) fs::rename(path.string() + suffix, aside + suffix);
+    }
+    Log::TellPlayer("the saved game could not be read; it is kept as " + aside);
+}
+
+void LoadOrStartAfresh(const fs::path& path) {
+    try {
+        Load(path, SettingsFile::Access::ReadWrite);
+    } catch (const SettingsFile::Failure& failure) {
+        if (!failure.damaged) throw;
+        MoveAside(path);
+        Load(path, SettingsFile::Access::ReadWrite);
+    }
+}
+
+void LoadWithoutSaving(const fs::path& path) {
+    Log::TellPlayer("cannot write to " + path.parent_path().string() + "; progress will not be saved");
+    try {
+        Load(path, SettingsFile::Access::ReadOnly);
+    } catch (const SettingsFile::Failure& failure) {
+        Log::Info("No saved game to go on from: {}", failure.what());
+    }
+    Get().file.reset();
+}
+
+}  // namespace
+
+int GetInt(const std::string& key, int fallback) {
+    const auto* value = Find<std::int64_t>(key);
+    return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+}
+
+float GetFloat(const std::string& key, float fallback) {
+    const auto* value = Find<double>(key);
+    return value && std::abs(*value) <= std::numeric_limits<float>::max() ? static_cast<float>(*value) : fallback;
+}
+
+std::string GetString(const std::string& key, const std::string& fallback) {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : fallback;
+}
+
+bool HasKey(const std::string& key) {
+    return Get().values.contains(key);
+}
+
+void SetInt(const std::string& key, int value) {
+    Set(key, std::int64_t{value});
+}
+
+void SetFloat(const std::string& key, float value) {
+    Set(key, double{value});
+}
+
+void SetString(const std::string& key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void DeleteKey(const std::string& key) {
+    if (Get().values.erase(key)) Get().changed.insert(key);
+}
+
+void Flush() {
+    Get().syncWanted = true;
+    Get().retryTime = 0;
+}
+
+void Open(const fs::path& folder) {
+    Get().lock.emplace(folder);
+    const fs::path path = folder / "settings.db";
+    try {
+        LoadOrStartAfresh(path);
+    } catch (const std::runtime_error&) {
+        LoadWithoutSaving(path);
+    }
+}
+
+void Commit() {
+    State& state = Get();
+    if (!state.file || Clock::RealTime() < state.retryTime) return;
+    try {
+        if (!state.changed.empty()) state.file->Write(state.values, state.changed);
+        state.changed.clear();
+        if (state.syncWanted) state.file->Sync();
+        state.syncWanted = state.failing = false;
+    } catch (const SettingsFile::Failure& failure) {
+        if (!std::exchange(state.failing, true)) Log::Error("Saving failed and will be tried again: {}", failure.what());
+        state.retryTime = Clock::RealTime() + kRetrySeconds;
+    }
+}
+
+}  // namespace Settings
