@@ -21,7 +21,7 @@ add_library(test_libraries INTERFACE)
 target_link_libraries(test_libraries INTERFACE GTest::gtest_main GTest::gmock PkgConfig::TESTS)
 
 set(COMMON_HEADERS <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <span>
-  <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+  <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 file(CONFIGURE OUTPUT common_headers.cpp CONTENT "")
 add_library(common_headers OBJECT ${PROJECT_BINARY_DIR}/common_headers.cpp)
 target_link_libraries(common_headers PRIVATE common)

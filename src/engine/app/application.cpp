@@ -1,5 +1,7 @@
 #include "engine/app/application.h"
 
+#include <utility>
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"

@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/per_run.h"
@@ -40,7 +41,8 @@ bool TryApply(State& state, const FingerReport& report) {
     const auto touch = std::ranges::find(state.touches, report.id, &Touch::id);
     if (touch == state.touches.end()) {
         const bool allowed = state.multiTouch || std::ranges::all_of(state.touches, &Touch::IsLifted);
-        if (report.phase == Phase::Began && allowed) state.touches.push_back({report.id, Phase::Began, report.position});
+        if (report.phase == Phase::Began && allowed)
+            state.touches.push_back({report.id, Phase::Began, report.position});
         return true;
     }
     if (touch->phase == Phase::Began || touch->IsLifted()) return false;

@@ -166,7 +166,8 @@ void Commit() {
         if (state.syncWanted) state.file->Sync();
         state.syncWanted = state.failing = false;
     } catch (const SettingsFile::Failure& failure) {
-        if (!std::exchange(state.failing, true)) Log::Error("Saving failed and will be tried again: {}", failure.what());
+        if (!std::exchange(state.failing, true))
+            Log::Error("Saving failed and will be tried again: {}", failure.what());
         state.retryTime = Clock::RealTime() + kRetrySeconds;
     }
 }

@@ -127,5 +127,6 @@ void SettingsFile::Execute(const char* sql) {
 void SettingsFile::Check(int status) const {
     if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the table has another shape.
-    throw Failure(sqlite3_errstr(status), status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
+    throw Failure(sqlite3_errstr(status),
+                  status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
 }

@@ -118,7 +118,9 @@ Tween ToRotation(SceneObject& object, Quaternion (SceneObject::*get)() const,
                  SceneObject& (SceneObject::*set)(Quaternion), Vector3 degrees, float seconds) {
     return FromCurrent(
         object, seconds, [&object, get] { return (object.*get)(); },
-        [&object, set, to = Math::Euler(degrees)](Quaternion from, float t) { (object.*set)(glm::slerp(from, to, t)); });
+        [&object, set, to = Math::Euler(degrees)](Quaternion from, float t) {
+            (object.*set)(glm::slerp(from, to, t));
+        });
 }
 
 template <class T>
