@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 
+#include "engine/animation/animator.h"
 #include "engine/app/application.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -61,6 +62,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
     components.RunUpdates();
     Routines::Resume(Routines::Phase::AfterUpdate);
     Tween::UpdateAll();
+    Animator::UpdateAll();
 
     components.RunLateUpdates();
 
