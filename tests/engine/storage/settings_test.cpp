@@ -1,0 +1,125 @@
+#include "engine/storage/settings.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "support/engine_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class SettingsTest : public EngineFixture {
+protected:
+    /// Ends this run and has a child process do `work`, whose answer becomes its exit status.
+    pid_t Fork(const std::function<bool()>& work) {
+        _engine.reset();
+        const pid_t child = fork();
+        if (child == 0) _exit(work() ? 0 : 1);
+        return child;
+    }
+
+    static bool Succeeded(pid_t child) {
+        int status = -1;
+        waitpid(child, &status, 0);
+        return status == 0;
+    }
+};
+
+TEST_F(SettingsTest, ValuesKeepTheirKindAcrossRuns) {
+    Settings::SetInt("count", 7);
+    Settings::SetFloat("whole", 2);
+    Settings::SetString("it's", "12");
+    Settings::SetInt("gone", 1);
+    RunFrames();
+    Settings::DeleteKey("gone");
+    Restart();
+    EXPECT_EQ(Settings::GetInt("count"), 7);
+    EXPECT_EQ(Settings::GetFloat("whole"), 2);
+    EXPECT_EQ(Settings::GetString("it's"), "12");
+    EXPECT_EQ(Settings::GetInt("it's", -1), -1);
+    EXPECT_EQ(Settings::GetInt("whole", -1), -1);
+    EXPECT_FALSE(Settings::HasKey("gone"));
+}
+
+TEST_F(SettingsTest, AKilledGameLeavesWholeFramesOnly) {
+    for (int round = 1; round <= 8; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const int levelBefore = Settings::GetInt("level");
+        const pid_t child = Fork([&] {
+            Restart();
+            for (int level = levelBefore + 1;; ++level) {
+                Settings::SetInt("level", level);
+                Settings::SetString("filler", std::string(20000, static_cast<char>('a' + level % 26)));
+                Settings::SetInt("money", level * 10);
+                RunFrames();
+                if (level == levelBefore + 1) close(ready[1]);
+            }
+            return false;
+        });
+        close(ready[1]);
+        char none;
+        ASSERT_EQ(read(ready[0], &none, 1), 0);
+        close(ready[0]);
+        usleep(round * 1700);
+        kill(child, SIGKILL);
+        Succeeded(child);
+
+        Restart();
+        EXPECT_GT(Settings::GetInt("level"), levelBefore);
+        EXPECT_EQ(Settings::GetInt("money"), Settings::GetInt("level") * 10);
+    }
+}
+
+TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
+    for (const char* kept : {"settings.db.damaged", "settings.db.damaged2"}) {
+        _engine.reset();
+        std::ofstream(_dataDirectory / "settings.db") << std::string(5000, 'x');
+        Restart();
+        EXPECT_EQ(fs::file_size(_dataDirectory / kept), 5000u);
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(kept)));
+    }
+    Settings::SetInt("level", 3);
+    Restart();
+    EXPECT_EQ(Settings::GetInt("level"), 3);
+}
+
+TEST_F(SettingsTest, AReadOnlyFolderGivesOneWarningAndTheSavedGame) {
+    Settings::SetInt("level", 3);
+    EXPECT_TRUE(Succeeded(Fork([&] {
+        fs::permissions(_dataDirectory, fs::perms(0555));
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && setuid(kNobody) != 0) return false;
+        Restart();
+        Settings::SetInt("level", Settings::GetInt("level") + 1);
+        RunSeconds(3);
+        return Settings::GetInt("level") == 4 && TakeWarnings().size() == 1 && TakeErrors().empty();
+    })));
+    fs::permissions(_dataDirectory, fs::perms(0700));
+}
+
+TEST_F(SettingsTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+    EXPECT_TRUE(Succeeded(Fork([&] {
+        Restart();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{.rlim_cur = 1, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Settings::SetInt("level", 5);
+        RunSeconds(3);
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        RunSeconds(2);
+        return TakeErrors().size() == 1;
+    })));
+    Restart();
+    EXPECT_EQ(Settings::GetInt("level"), 5);
+}
+
+}  // namespace
