@@ -1,0 +1,102 @@
+#include "core/managers/game_data_manager.h"
+
+#include "core/config/game_config.h"
+#include "core/data/saturating.h"
+
+namespace Managers {
+namespace {
+
+struct Records {
+    Records() { Load(); }
+
+    void Load() {
+        game.LoadFromStorage();
+        character.LoadFromStorage();
+    }
+
+    GameData game;
+    CharacterData character;
+};
+
+}  // namespace
+
+GameData& GameDataManager::Game() {
+    return PerRun<Records>().game;
+}
+
+CharacterData& GameDataManager::Character() {
+    return PerRun<Records>().character;
+}
+
+void GameDataManager::Initialize() {
+    _instance = this;
+    PerRun<Records>().Load();
+}
+
+bool GameDataManager::IsSoundEnabled() {
+    return _instance && GameConfig::UseSound() && Game().Sound();
+}
+
+void GameDataManager::ChangeMoney(bool primary, int amount, bool showTextChange, FeedbackType feedback) {
+    if (primary) {
+        Game().SetScore(SaturatingAdd(Score(), amount));
+        RealScoreUpdated.Raise(amount, showTextChange, feedback);
+    } else {
+        Game().SetSecondaryScore(SaturatingAdd(SecondaryScore(), amount));
+        RealSecondaryScoreUpdated.Raise(amount, showTextChange, feedback);
+    }
+}
+
+void GameDataManager::OnBonusGameScored(int gainedScore) {
+    ChangeMoney(true, gainedScore, true, FeedbackType::SmallFeedback);
+}
+
+void GameDataManager::OnBoughtItem(int price) {
+    ChangeMoney(true, -price, false, FeedbackType::None);
+}
+
+void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*isRewarded*/, bool gainedPrimaryScore) {
+    ChangeMoney(gainedPrimaryScore, gainedMoneyAmount, true, FeedbackType::SmallFeedback);
+}
+
+void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore,
+                                                   FeedbackType feedbackList) {
+    ChangeMoney(!gainedSecondaryScore, gainedMoneyAmount, true, feedbackList);
+}
+
+void GameDataManager::OnBoughtShopItem(bool primary, int price) {
+    ChangeMoney(primary, -price, false, FeedbackType::None);
+}
+
+void GameDataManager::RewardedWheelSpinned() {
+    SetRewardedSpinCount(SaturatingAdd(RewardedSpinCount(), 1));
+}
+
+void GameDataManager::OnRewardedKeyBubblePopped() {
+    Game().SetCurrentKeyCount(SaturatingAdd(KeyCount(), 1));
+    KeyCountUpdated.Raise();
+}
+
+void GameDataManager::OnRewardedGameOpening() {
+    Game().SetCurrentKeyCount(0);
+    KeyCountUpdated.Raise();
+}
+
+void GameDataManager::OnLevelRestarted() {
+    _currentSessionScore = 0;
+    _currentSessionSecondaryScore = 0;
+}
+
+void GameDataManager::OnLevelSessionScored(int score, FeedbackType) {
+    _currentSessionScore = SaturatingAdd(_currentSessionScore, score);
+}
+
+void GameDataManager::OnLevelSessionSecondaryScored(int score, FeedbackType) {
+    _currentSessionSecondaryScore = SaturatingAdd(_currentSessionSecondaryScore, score);
+}
+
+void GameDataManager::OnVibrationButtonClicked() {
+    Game().SetVibration(!Game().Vibration());
+}
+
+}  // namespace Managers
