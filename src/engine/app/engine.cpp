@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
@@ -55,9 +56,10 @@ void Engine::Frame(double realSeconds, const Action& draw) {
 
     while (Clock::NextStep()) {
         components.RunPhysicsSteps();
-        // (the simulation step and its contact callbacks go here)
+        Physics::Step(Clock::kStepSeconds);
         Routines::Resume(Routines::Phase::AfterPhysicsStep);
     }
+    Physics::Interpolate(Clock::DeltaTime());
 
     components.RunUpdates();
     Routines::Resume(Routines::Phase::AfterUpdate);

@@ -35,7 +35,7 @@ void SyncTransforms();
 
 /// One step of simulation and its contact callbacks. For `Engine` only.
 void Step(float seconds);
-/// Shows interpolating bodies at `fraction` of the way through their last step. For `Engine` only.
-void Interpolate(float fraction);
+/// Shows interpolating bodies between their last two steps. For `Engine` only, once a frame after the steps.
+void Interpolate(float frameSeconds);
 
 }  // namespace Physics

@@ -26,8 +26,6 @@ public:
     /// Shows it between its last two steps, so that it moves smoothly at any frame rate.
     bool Interpolate = true;
 
-    RigidBody() = default;
-
     /// Makes it kinematic and weightless: `object.Add<RigidBody>().MakeKinematic()`.
     RigidBody& MakeKinematic() {
         IsKinematic = true;
@@ -45,7 +43,7 @@ protected:
     void OnDisable() override;
 
 private:
-    friend class BodyProxy;
+    friend class FreeBody;
 
     Vector3 _force{0};
     Vector3 _torque{0};
