@@ -25,7 +25,7 @@ struct ContactLog : Component {
 
 MeshPtr Octahedron(float radius) {
     Mesh mesh;
-    for (const Vector3 axis : {Math::kRight, Math::kUp, Math::kForward}) {
+    for (const Vector3& axis : {Math::kRight, Math::kUp, Math::kForward}) {
         for (const float sign : {1.0f, -1.0f}) mesh.vertices.push_back({.position = axis * sign * radius});
     }
     mesh.indices = {0, 2, 4, 2, 1, 4, 1, 3, 4, 3, 0, 4, 2, 0, 5, 1, 2, 5, 3, 1, 5, 0, 3, 5};
@@ -44,7 +44,9 @@ const std::vector<AddCollider> kUnitColliders{
 
 class PhysicsTest : public EngineFixture {
 protected:
-    Collider& Floor(Vector3 top = {}) { return NewObject("Floor", top).Add<BoxCollider>(Vector3(20, 0.1f, 20), Vector3(0, -0.05f, 0)); }
+    Collider& Floor(Vector3 top = {}) {
+        return NewObject("Floor", top).Add<BoxCollider>(Vector3(20, 0.1f, 20), Vector3(0, -0.05f, 0));
+    }
     SceneObject& Ball(Vector3 position, float radius) {
         SceneObject& ball = NewObject("Ball", position);
         ball.Add<SphereCollider>(radius);

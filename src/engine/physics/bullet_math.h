@@ -6,9 +6,15 @@
 
 // Private to the physics folder, like every header here that names Bullet.
 
-inline btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quaternion FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBullet(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quaternion FromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 inline btTransform ToBullet(Vector3 position, Quaternion rotation) {
     return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w), ToBullet(position));

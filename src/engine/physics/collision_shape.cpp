@@ -106,7 +106,7 @@ void CollisionShape::BuildFromMesh(const CollisionShape* previous) {
         _offset = data.bounds.Center() * _recipe.size;
         auto hull = std::make_unique<btConvexHullShape>();
         hull->setMargin(std::max(kRayTolerance, MarginFor(glm::abs(data.bounds.Size() * _recipe.size) * 0.25f)));
-        for (const Vector3 point : data.hull) hull->addPoint(ToBullet(point * _recipe.size - _offset), false);
+        for (const Vector3& point : data.hull) hull->addPoint(ToBullet(point * _recipe.size - _offset), false);
         hull->recalcLocalAabb();
         _shape = std::move(hull);
         return;

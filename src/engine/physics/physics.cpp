@@ -27,7 +27,8 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, La
         const auto hit = proxy->shape->Raycast(local, maxDistance);
         if (!hit) continue;
         maxDistance = hit->distance;
-        nearest = {&proxy->owner, unit.PointAt(hit->distance), FromBullet(basis * ToBullet(hit->normal)), hit->distance};
+        nearest = {&proxy->owner, unit.PointAt(hit->distance), FromBullet(basis * ToBullet(hit->normal)),
+                   hit->distance};
     }
     return nearest;
 }
