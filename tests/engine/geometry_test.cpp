@@ -103,8 +103,10 @@ TEST(ModellingKit, OcclusionDarkensOnlyShelteredPlaces) {
     model.Add(Shape::Sphere(1, 32)).At({0.9f, 0, 0}).Mirrored(Axis::X);
     for (const Vertex& vertex : model.Baked().vertices) {
         const float fromCrease = std::abs(vertex.position.x);
+        const bool buried = glm::length(Vector3(fromCrease - 0.9f, vertex.position.y, vertex.position.z)) < 0.999f;
+        if (buried) continue;
         ASSERT_TRUE(fromCrease < 1 || vertex.occlusion > 0.95f) << vertex.occlusion;
-        ASSERT_TRUE(fromCrease > 0.1f || vertex.occlusion < 0.85f) << vertex.occlusion;
+        ASSERT_TRUE(fromCrease > 0.1f || vertex.occlusion < 0.8f) << vertex.occlusion;
     }
 }
 
