@@ -1,63 +1,43 @@
 #pragma once
 
-#include <optional>
-#include <string>
+#include "engine/canvas/canvas.h"
 
-#include "engine/canvas/graphic.h"
-#include "engine/render/texture.h"
-
-/// An `.svg` picture tinted by `color` or, without one, a box of that colour.
-class Image : public Graphic {
+/// An SVG sprite tinted by `color`, or without a sprite a rectangle of that colour.
+class Image final : public Graphic {
 public:
-    enum class Fill {
-        /// From the left.
-        Horizontal,
-        /// From the bottom.
-        Vertical,
-        /// Clockwise from the top.
-        Radial
-    };
-
-    /// A corner radius that makes a pill or a circle at any size.
-    static constexpr float kRound = 1e6f;
-
-    explicit Image(std::string sprite = {}, Color tint = {}) : sprite(std::move(sprite)) { color = tint; }
-    explicit Image(Color boxColor, float cornerRadius = 0) : cornerRadius(cornerRadius) { color = boxColor; }
+    /// From the left, from the bottom, or clockwise from the top.
+    enum class Fill { Horizontal, Vertical, Radial };
+    /// A `cornerRadius` that makes a pill or a disc.
+    static constexpr float kRound = 1e4f;
 
     // Set by the scene.
-    /// An asset such as "icons/coin.svg".
+    /// An asset such as "icons/coin.svg". It keeps its shape inside the rectangle unless it has a `border`.
     std::string sprite;
-    /// When off, the sprite is stretched over the rectangle.
-    bool preserveAspect = true;
-    /// Above 0 the sprite is nine-sliced: this many of its own units at each edge keep their size, as game pixels.
-    float sliceBorder = 0;
-    float cornerRadius = 0;
-    /// The width over which a box's edge fades: a glow or a shadow.
-    float softness = 0;
-    /// When set, the colour runs from `color` at the top to this at the bottom.
+    /// Nine-slice: the width of the sprite's rim that does not stretch, in its own units, shown as game pixels.
+    float border = 0;
+    Fill fill = Fill::Horizontal;
+    float fillAmount = 1;
+    /// Makes a vertical gradient from `color` at the top.
     std::optional<Color> bottomColor;
-    /// A copy of a box beneath it.
+
+    // Only without a sprite.
+    float cornerRadius = 0;
+    /// A solid edge that shows this far below the shape, as on a raised button.
+    float lipHeight = 0;
+    Color lipColor = Color::Black();
     Color shadowColor = Color::Clear();
     Vector2 shadowOffset{0, -8};
-    float shadowSoftness = 6;
-    Fill fill = Fill::Horizontal;
-    /// The share that is shown.
-    float fillAmount = 1;
-    /// Fills from the right, from the top or anticlockwise.
-    bool fillReversed = false;
+    float shadowBlur = 12;
 
     void Paint(Painter& painter, const Rect& rect) const override;
 };
 
-/// A texture stretched over the rectangle, at the cost of a draw call of its own.
-class RawImage : public Graphic {
+/// A texture stretched over the rectangle.
+class RawImage final : public Graphic {
 public:
-    explicit RawImage(TexturePtr texture = {}) : texture(std::move(texture)) {}
-
     // Set by the scene.
     TexturePtr texture;
-    Rect uv{Vector2(0), Vector2(1)};
-    float cornerRadius = 0;
+    Rect uv{{0, 0}, {1, 1}};
 
     void Paint(Painter& painter, const Rect& rect) const override;
 };

@@ -1,34 +1,35 @@
 #pragma once
 
-#include "engine/canvas/graphic.h"
 #include "engine/input/pointer.h"
+#include "engine/math/shapes.h"
+#include "engine/scene/component.h"
 
-/// Lets a finger slide a larger child about within this object's rectangle, with momentum and springy ends. It takes
-/// over a press that began on a button within it once that moves. Add a `ClipMask` to hide what sticks out.
-class ScrollView : public InputBlocker, public PointerHandler {
+/// Lets a finger slide `content` within this object's rectangle, which clips it. A drag that begins on a button
+/// inside scrolls too, and is then no click.
+class ScrollView final : public Component, public PointerHandler {
 public:
     // Set by the scene.
-    /// A direct child; its local position is what moves.
-    Handle<RectTransform> content;
+    /// A child element; its local position is the scroll.
+    Handle<SceneObject> content;
     bool horizontal = false;
     bool vertical = true;
 
-    /// From 0 with the content's left or bottom edge in view to 1 with its right or top edge.
+    /// From 0 when the content's left or bottom end shows to 1 at the other end.
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
 
-    void OnPointerDown(const PointerEventData& event) override;
-    void OnDrag(const PointerEventData& event) override;
-    void OnPointerUp(const PointerEventData& event) override;
+    void OnPointerDown(const PointerEventData& pointer) override;
+    void OnDrag(const PointerEventData& pointer) override;
+    void OnPointerUp(const PointerEventData& pointer) override;
 
 protected:
-    void LateUpdate() override;
+    void OnCreate() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
-    /// The local positions at which the content covers the view.
+    /// The local positions that the content may take.
     Rect Range() const;
-    Vector2 Position() const;
     void MoveTo(Vector2 position);
 
     std::optional<int> _finger;

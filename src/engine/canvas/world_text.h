@@ -1,32 +1,31 @@
 #pragma once
 
-#include "engine/canvas/text.h"
-#include "engine/render/drawable.h"
+#include <string>
 
-/// Flat unlit text in the world, centred on its object and read from -z.
-class WorldText : public Drawable {
+#include "engine/math/color.h"
+#include "engine/scene/component.h"
+
+/// Text in the 3D world, centred on its object's xy plane and read from -z.
+class WorldText final : public Component {
 public:
-    explicit WorldText(std::string text = {}, float size = 1, Color color = {})
-        : text(std::move(text)), size(size), color(color) {}
-
     // Set by the scene.
     std::string text;
-    /// The height of the font's em, in metres.
-    float size;
+    /// In world units.
+    float fontSize = 1;
     Color color;
-    /// In ems; 0.1 is a bold outline.
+    /// As a share of `fontSize`.
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
-    bool facesCamera = false;
 
-    void Submit(DrawList& list) override;
+    void SetText(std::string value) { text = std::move(value); }
+
+protected:
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
 
 private:
-    void Rebuild(const TextStyle& style);
-
-    MeshPtr _mesh;
-    MaterialPtr _material;
-    std::string _builtText;
-    TextStyle _builtStyle;
-    Color _builtColor;
+    Handle<SceneObject> _face;
+    /// Describes what the face's texture holds.
+    std::string _shown;
 };

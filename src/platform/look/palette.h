@@ -2,7 +2,6 @@
 
 #include "engine/math/color.h"
 
-/// The game's colours.
 namespace Palette {
 
 inline constexpr Color kInk = Color::Hex(0x2B2350);
