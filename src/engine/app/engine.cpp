@@ -7,6 +7,7 @@
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene.h"
@@ -67,6 +68,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
     Animator::UpdateAll();
 
     components.RunLateUpdates();
+    ParticleSystem::UpdateAll();
 
     if (draw) draw();
     Routines::Resume(Routines::Phase::EndOfFrame);

@@ -1,0 +1,7 @@
+#include "engine/render/renderer.h"
+
+Renderer* Renderer::Current() {
+    return nullptr;
+}
+
+void Renderer::DrawToTarget(const Camera&) {}
