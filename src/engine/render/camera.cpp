@@ -78,5 +78,7 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
+    // A target is only drawn while it is shown, so its last picture may still be owed.
+    Render();
     LiveList<Camera>::Remove(*this);
 }

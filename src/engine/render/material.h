@@ -37,10 +37,12 @@ struct Pattern {
     Vector3 axis{0, 0, 1};
     /// A point on the axis.
     Vector3 origin;
+
+    bool operator==(const Pattern&) const = default;
 };
 
-/// What is inside an object, shown on the flat face where its clipping plane opens it. The mesh must be closed, and
-/// its parts should not reach into one another.
+/// What is inside an object, shown on the flat face where its clipping plane opens it. The mesh, or the section of
+/// it, must be closed. For a core within flesh within peel, nest three meshes whose materials rise in `order`.
 struct Interior {
     /// Without one the inside has the colour of the surface.
     std::optional<Color> color;
@@ -48,12 +50,16 @@ struct Interior {
     /// A second pattern, on top.
     Pattern detail;
     float gloss = 0.2f;
+
+    bool operator==(const Interior&) const = default;
 };
 
 /// Discards all on the side that the normal points to. In world space; the normal need not be of unit length.
 struct ClipPlane {
     Vector3 position;
     Vector3 normal{0, 0, 1};
+
+    bool operator==(const ClipPlane&) const = default;
 };
 
 /// How a mask's alpha, by the mesh's uvs, changes the surface.
@@ -94,7 +100,7 @@ struct Material {
     std::optional<ClipPlane> clip;
     Interior interior;
     bool doubleSided = false;
-    /// Blended surfaces are drawn in this order, and within one order from far to near.
+    /// Blended surfaces are drawn in this order, and within one order from far to near; cut faces lie in it.
     int order = 0;
 
     /// The named values above. Any other name is an error.
@@ -102,6 +108,8 @@ struct Material {
     void SetColor(std::string_view name, Color value);
     void SetVector(std::string_view name, Vector4 value);
     void SetTextureOffset(std::string_view name, Vector2 offset);
+
+    bool operator==(const Material&) const = default;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

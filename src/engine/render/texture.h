@@ -37,7 +37,7 @@ public:
     static TexturePtr FromBitmap(Bitmap bitmap);
     /// Shared, and not drawn until it is needed; a missing asset is a `FatalError` at once.
     static TexturePtr FromSvg(const std::string& asset, int size = 128);
-    /// For `Camera::target`. It has as many pixels as the 3D picture, whatever the window's size.
+    /// For `Camera::target`, to be shown on a canvas. It has as many pixels as the 3D picture.
     static TexturePtr RenderTarget();
 
     bool repeat = false;

@@ -1,0 +1,170 @@
+#include "engine/render/gl/device.h"
+
+#include <cstddef>
+
+namespace Gl {
+namespace {
+
+constexpr int kSamples = 4;
+
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// Alpha is multiplied in, so that filtering leaves no dark fringe.
+void Upload(const Texture& texture) {
+    Bitmap bitmap = texture.Pixels();
+    for (Bitmap::Pixel& pixel : bitmap.pixels) {
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
+    SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
+                texture.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void Upload(const Mesh& mesh, MeshBuffers& gpu) {
+    gpu.bounds = mesh.ComputeBounds();
+    glGenVertexArrays(1, &gpu.vertexArray);
+    glBindVertexArray(gpu.vertexArray);
+    glGenBuffers(2, gpu.buffers.data());
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.buffers[0]);
+    glBufferData(GL_ARRAY_BUFFER, mesh.vertices.size() * sizeof(Vertex), mesh.vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.buffers[1]);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, mesh.indices.size() * sizeof(std::uint32_t), mesh.indices.data(),
+                 GL_STATIC_DRAW);
+    SetAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    SetAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    SetAttribute(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    SetAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, color));
+    SetAttribute(4, 3, sizeof(Vertex), offsetof(Vertex, gloss));
+}
+
+}  // namespace
+
+void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+void SetScissor(const Rect& pixels) {
+    const glm::ivec2 min = glm::round(pixels.min);
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(pixels.max)) - min, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(min.x, min.y, size.x, size.y);
+}
+
+void Target::Bind(glm::ivec2 size) {
+    if (size != _size) {
+        Release();
+        _size = size;
+        Allocate();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Target::CopyTo(Target& other, const Rect& pixels) {
+    other.Bind(_size);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    const glm::ivec2 min = pixels.min, max = pixels.max;
+    glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Target::Release() {
+    glDeleteFramebuffers(1, &_framebuffer);
+    glDeleteTextures(1, &_texture);
+    glDeleteRenderbuffers(2, _renderbuffers.data());
+    *this = Target(_kind);
+}
+
+void Target::Allocate() {
+    glGenFramebuffers(1, &_framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+    if (_kind == Kind::Scene) {
+        const auto attach = [this](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, _size.x, _size.y);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        glGenRenderbuffers(2, _renderbuffers.data());
+        attach(_renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(_renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        return;
+    }
+    const bool isShadow = _kind == Kind::Shadow;
+    glGenTextures(1, &_texture);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, isShadow ? GL_DEPTH_COMPONENT16 : GL_RGBA8, _size.x, _size.y);
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    if (isShadow) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           _texture, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+Program& Device::UseProgram(const std::string& name, const std::string& defines) {
+    Program& program = _programs.try_emplace(name + defines, name, defines).first->second;
+    program.Use();
+    return program;
+}
+
+const MeshBuffers& Device::Buffers(const MeshPtr& mesh) {
+    const auto [entry, isNew] = _meshes.try_emplace(mesh.get());
+    if (isNew) {
+        entry->second.source = mesh;
+        Upload(*mesh, entry->second);
+    }
+    return entry->second;
+}
+
+Device::TextureEntry& Device::Entry(const TexturePtr& texture) {
+    TextureEntry& entry = _textures[texture.get()];
+    entry.source = texture;
+    return entry;
+}
+
+void Device::BindTexture(int unit, const TexturePtr& texture) {
+    TextureEntry& entry = Entry(texture);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (texture->IsRenderTarget()) return glBindTexture(GL_TEXTURE_2D, entry.target.TextureId());
+    if (!entry.id) glGenTextures(1, &entry.id);
+    glBindTexture(GL_TEXTURE_2D, entry.id);
+    if (std::exchange(entry.version, texture->Version()) != texture->Version()) Upload(*texture);
+}
+
+Target& Device::TargetOf(const TexturePtr& texture) {
+    return Entry(texture).target;
+}
+
+void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances) {
+    const void* offset = reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t));
+    glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, offset, instances);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<int>(indexCount / 3 * instances);
+}
+
+void Device::Sweep() {
+    std::erase_if(_meshes, [](auto& item) {
+        const MeshEntry& entry = item.second;
+        if (!entry.source.expired()) return false;
+        glDeleteVertexArrays(1, &entry.vertexArray);
+        glDeleteBuffers(2, entry.buffers.data());
+        return true;
+    });
+    for (auto& [texture, entry] : _textures) {
+        if (!entry.source.expired()) continue;
+        glDeleteTextures(1, &entry.id);
+        entry.target.Release();
+    }
+    std::erase_if(_textures, [](const auto& item) { return item.second.source.expired(); });
+}
+
+}  // namespace Gl

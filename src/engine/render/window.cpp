@@ -1,0 +1,65 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+
+#include "engine/base/errors.h"
+
+namespace {
+
+constexpr int kSmallestSide = 120;
+
+void StartVideo(Window::Kind kind) {
+    if (kind == Window::Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("found no display: ") + SDL_GetError());
+}
+
+}  // namespace
+
+struct Window::Handles {
+    ~Handles() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
+    StartVideo(kind);
+    _handles = std::make_unique<Handles>();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    const Uint32 flags = kind == Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    _handles->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_OPENGL | flags);
+    if (_handles->window) _handles->context = SDL_GL_CreateContext(_handles->window);
+    if (!_handles->context) throw FatalError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    if (kind == Kind::Offscreen) return;
+    SDL_SetWindowMinimumSize(_handles->window, kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::PixelSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_handles->window, &size.x, &size.y);
+    return size;
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(_handles->window);
+}
