@@ -30,6 +30,8 @@ public:
     static void SetLevelOrder(std::vector<LevelIDs> order) { Get().levelOrder = std::move(order); }
     static void SetFrontMicroGameOrder(std::vector<int> order) { Get().frontMicroGameOrder = std::move(order); }
     static void SetEndMicroGameOrder(std::vector<int> order) { Get().endMicroGameOrder = std::move(order); }
+    /// Makes this the only level for the rest of the run, whatever order is parsed later. For playtests.
+    static void PinLevel(LevelIDs level);
     /// Takes the built-in order unless there is an order already.
     static void LevelOrderParse();
     /// Reads an order such as `"Pg","2Ia","Na1"`. One bad token logs an error and leaves all three lists as they are.
@@ -133,6 +135,7 @@ private:
         std::vector<LevelIDs> levelOrder;
         std::vector<int> frontMicroGameOrder;
         std::vector<int> endMicroGameOrder;
+        bool isLevelPinned = false;
         Letters gamesHavingPrimaryMoneyBubble;
         Letters gamesHavingSecondaryMoneyBubble;
         Letters gamesHavingKeyBubble;

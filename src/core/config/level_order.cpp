@@ -36,13 +36,20 @@ int TakeMicroGameNumber(std::string_view& token) {
 
 }  // namespace
 
+void GameConfig::PinLevel(LevelIDs level) {
+    SetLevelOrder({level});
+    SetFrontMicroGameOrder({kNoMicroGame});
+    SetEndMicroGameOrder({kNoMicroGame});
+    Get().isLevelPinned = true;
+}
+
 void GameConfig::LevelOrderParse() {
     if (!Get().levelOrder.empty()) return;
     LevelOrderParser(fmt::format("\"{}\"", fmt::join(kLocalLevelOrder, kSeparator)));
 }
 
 void GameConfig::LevelOrderParser(const std::string& levelOrderCSV) {
-    if (levelOrderCSV.empty()) return;
+    if (levelOrderCSV.empty() || Get().isLevelPinned) return;
     std::vector<LevelIDs> levels;
     std::vector<int> fronts;
     std::vector<int> ends;

@@ -2,6 +2,9 @@
 
 #include "core/config/game_config.h"
 #include "core/data/saturating.h"
+#include "core/managers/level_manager.h"
+#include "core/managers/sound_manager.h"
+#include "ui/panels/game_panel_ui.h"
 
 namespace Managers {
 namespace {
@@ -31,6 +34,12 @@ CharacterData& GameDataManager::Character() {
 void GameDataManager::Initialize() {
     _instance = this;
     PerRun<Records>().Load();
+    LevelManager::LevelSessionCompleted.Subscribe(*this, [this](LevelCompletion) { OnLevelSessionCompleted(); });
+    LevelManager::LevelRestarted.Subscribe(*this, &GameDataManager::OnLevelRestarted);
+    LevelManager::Scored.Subscribe(*this, &GameDataManager::OnLevelSessionScored);
+    LevelManager::SecondaryScored.Subscribe(*this, &GameDataManager::OnLevelSessionSecondaryScored);
+    GamePanelUI::VibrationButtonClicked.Subscribe(*this, &GameDataManager::OnVibrationButtonClicked);
+    GamePanelUI::SoundButtonClicked.Subscribe(*this, &GameDataManager::OnSoundButtonClicked);
 }
 
 bool GameDataManager::IsSoundEnabled() {
@@ -80,6 +89,17 @@ void GameDataManager::OnRewardedKeyBubblePopped() {
 void GameDataManager::OnRewardedGameOpening() {
     Game().SetCurrentKeyCount(0);
     KeyCountUpdated.Raise();
+}
+
+void GameDataManager::OnLevelSessionCompleted() {
+    Game().SetScore(SaturatingAdd(Score(), std::exchange(_currentSessionScore, 0)));
+    Game().SetSecondaryScore(SaturatingAdd(SecondaryScore(), std::exchange(_currentSessionSecondaryScore, 0)));
+    Game().SetCurrentLevel(LevelManager::Session()->LevelNumber());
+}
+
+void GameDataManager::OnSoundButtonClicked(bool value) {
+    SetIsSoundEnabled(value);
+    SoundManager::ActivateSound(value);
 }
 
 void GameDataManager::OnLevelRestarted() {

@@ -49,6 +49,13 @@ int RewardedObjectManager::GetItemCount(MiniGameTypes miniGameType) {
     return std::ranges::count(kRewardedLevelTypes, miniGameType) > 0 ? kItemsPerKind : 0;
 }
 
+void RewardedObjectManager::SelectItem(MiniGameTypes miniGameType, int itemId) {
+    for (int item = 0; item < kItemsPerKind; ++item) {
+        if (GetItemData(miniGameType, item) == ItemStatus::Selected) SetItemData(miniGameType, item, ItemStatus::Unlock);
+    }
+    SetItemData(miniGameType, itemId, ItemStatus::Selected);
+}
+
 int RewardedObjectManager::GetSelectedItem(MiniGameTypes miniGameType) {
     for (int item = GetItemCount(miniGameType) - 1; item >= 0; --item) {
         if (GetItemData(miniGameType, item) == ItemStatus::Selected) return item;

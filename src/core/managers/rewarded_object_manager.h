@@ -22,6 +22,8 @@ public:
     /// Gives all items of the kind their first states when this one has none.
     static void SetItemDataIfNull(MiniGameTypes miniGameType, int index);
     static int GetItemCount(MiniGameTypes miniGameType);
+    /// Puts an item in use, owned before or not; the one that was in use stays owned.
+    static void SelectItem(MiniGameTypes miniGameType, int itemId);
     /// The highest selected item, or 0.
     static int GetSelectedItem(MiniGameTypes miniGameType);
     /// The item's stored key.

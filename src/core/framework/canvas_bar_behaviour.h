@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/time/tween.h"
+
+class Animator;
+class Image;
+class Text;
+
+/// A progress bar with a safe zone in which the player should let go. Its number runs up to 10 ahead of its fill and
+/// finishes the bar at 101, so a zone should end below 0.905.
+class CanvasBarBehaviour : public Component {
+public:
+    // Set by the scene.
+    Handle<Image> FillBar;
+    Handle<Text> AmountText;
+    /// Has the bool parameters "Green" and "Red".
+    Handle<::Animator> Animator;
+    /// The safe zone, in the fill's unit of 0 to 1.
+    float _correctStartPercentage = 0;
+    float _correctEndPercentage = 0;
+
+    bool IsSafe = false;
+    /// The bar has gone past the zone.
+    bool Finished = false;
+
+    void InitializeBar();
+    /// Takes the progress from 0 to 1. The bar never moves back.
+    void UpdateBarPercentage(float percentage);
+
+private:
+    void ShowFill(float fill, float target);
+    void ShowZone(bool safe, bool tooFar);
+
+    int _increaser = 0;
+    Tween _fillTween;
+};

@@ -1,0 +1,57 @@
+#include "core/managers/game_manager.h"
+
+#include "core/config/game_config.h"
+#include "core/managers/game_data_manager.h"
+#include "core/managers/level_manager.h"
+#include "core/managers/micro_game_system_manager.h"
+#include "core/managers/mini_game_system_manager.h"
+#include "core/managers/rate_us_manager.h"
+#include "core/managers/rewarded_object_manager.h"
+#include "core/managers/sound_manager.h"
+#include "core/managers/tutorial_manager.h"
+#include "core/managers/ui_manager.h"
+#include "core/managers/vibration_manager.h"
+#include "engine/app/application.h"
+#include "engine/input/input.h"
+#include "ui/popups/level_end_popup_ui.h"
+
+namespace Managers {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+}  // namespace
+
+void GameManager::OnCreate() {
+    _instance = this;
+    Application::SetTargetFrameRate(kFramesPerSecond);
+    Input::SetMultiTouchEnabled(true);
+    GameConfig::LevelOrderParse();
+    SubscribeLevelHandlers();
+    InitializeManagers();
+}
+
+// Subscribed before any manager's, so each of these is the first handler of its event.
+void GameManager::SubscribeLevelHandlers() {
+    LevelEndPopupUI::NextLevelClicked.Subscribe(*this, [this] { _levelManager->LoadNextLevel(); });
+    LevelManager::LevelSessionCompleted.Subscribe(*this, [this](LevelCompletion parameters) {
+        _uIManager->ChangeToPopup(PopupTypes::LevelEndPopup, parameters);
+    });
+}
+
+// The order is also the order of their handlers. The level manager loads the first level, so the saved data, the
+// screens and the hosts come before it.
+void GameManager::InitializeManagers() {
+    _rewardedObjectManager->Initialize();
+    _assetsManager->Initialize();
+    _gameDataManager->Initialize();
+    _uIManager->Initialize();
+    _miniGameSystemManager->Initialize();
+    _microGameSystemManager->Initialize();
+    _tutorialManager->Initialize();
+    _levelManager->Initialize();
+    _rateUsManager->Initialize();
+    _soundManager->Initialize();
+}
+
+}  // namespace Managers

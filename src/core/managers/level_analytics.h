@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/analytics/parameters.h"
+
+/// The analytics events that tell of the current level. All go out traced and as funnel events.
+namespace LevelAnalytics {
+
+/// Sends an event with "LevelIndex" (counted from 1) and "LevelTag", followed by `more`.
+void Send(const std::string& eventName, const AnalyticParameters& more = {});
+/// Sends "GD_LevelComplete". An entry of `more` that repeats one of its own keys is dropped with a warning.
+void SendLevelComplete(const std::string& screenName, const AnalyticParameters& more = {});
+
+}  // namespace LevelAnalytics

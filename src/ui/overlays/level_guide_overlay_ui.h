@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/canvas/graphic.h"
+#include "ui/screens/base_ui.h"
+
+namespace UI::Overlays {
+
+/// An overlay that guides the player through a level, and so has nothing to show in the chest room.
+class LevelGuideOverlayUI : public OverlayUI {
+public:
+    /// Switches its graphics without closing it.
+    void ShowGraphics(bool shown) {
+        for (Graphic* graphic : Object().GetAllInChildren<Graphic>(true)) graphic->SetEnabled(shown);
+    }
+};
+
+}  // namespace UI::Overlays

@@ -1,0 +1,41 @@
+#include "ui/overlays/mini_game_description_overlay_ui.h"
+
+#include "core/config/game_config.h"
+#include "core/managers/game_manager.h"
+#include "core/managers/level_manager.h"
+#include "core/managers/ui_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/canvas/text.h"
+
+namespace UI::Overlays {
+
+void MiniGameDescriptionOverlayUI::OnInitialize() {
+    _instance = this;
+    if (GameConfig::IsDescriptionsActive()) GameManager::UIManager().OpenOverlay(_type);
+}
+
+void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any&) {
+    LevelManager::FrontMicroGameFinished.Subscribe(*this, &MiniGameDescriptionOverlayUI::OnLevelSessionStarted);
+}
+
+void MiniGameDescriptionOverlayUI::OnBeforeClose() {
+    LevelManager::FrontMicroGameFinished.UnsubscribeAll(*this);
+}
+
+void MiniGameDescriptionOverlayUI::OnLevelSessionStarted() {
+    if (LevelManager::Session()) ShowDescription(LevelManager::Session()->GameDescription());
+}
+
+void MiniGameDescriptionOverlayUI::RestartDescription() {
+    if (_instance && !_instance->_isAlreadyFinished) _instance->OnLevelSessionStarted();
+}
+
+void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
+    if (!GameConfig::IsDescriptionsActive() || text.empty()) return;
+    _isAlreadyFinished = false;
+    GameManager::UIManager().OpenOverlay(_type);
+    _descriptionText->SetText(text);
+    _animator->SetTrigger("Show");
+}
+
+}  // namespace UI::Overlays
