@@ -17,7 +17,7 @@ void CanvasBarBehaviour::InitializeBar() {
     ShowZone(false, false);
     Finished = false;
     FillBar->fillAmount = 0;
-    AmountText->SetText("0%");
+    AmountText->text = "0%";
 }
 
 void CanvasBarBehaviour::UpdateBarPercentage(float percentage) {
@@ -36,7 +36,7 @@ void CanvasBarBehaviour::ShowFill(float fill, float target) {
     FillBar->fillAmount = Math::Clamp01(fill);
     if (target <= 0) return;
     const long number = std::lrint(FillBar->fillAmount * 100) + _increaser;
-    AmountText->SetText(fmt::format("{}%", number));
+    AmountText->text = fmt::format("{}%", number);
     if (number == kOverflowNumber) ShowZone(false, true);
     // In effect: while the progress is in its first half.
     if (_increaser < kMostIncrease && std::lrint(target) % 5 == 0) ++_increaser;

@@ -2,6 +2,7 @@
 
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/scene_object.h"
 
 /// Lets clip events play sounds.
@@ -11,7 +12,9 @@ public:
     /// Turns every sound into the scream.
     bool _isZorbel = false;
 
-    void TriggerSound(SoundTypes soundTypes) { SoundManager::PlayOneShot(_isZorbel ? SoundTypes::Wilhelm : soundTypes); }
+    void TriggerSound(SoundTypes soundTypes) {
+        SoundManager::PlayOneShot(_isZorbel ? SoundTypes::Wilhelm : soundTypes);
+    }
 };
 
 /// Lets clip events play haptics.
@@ -19,7 +22,9 @@ class VibrationTriggerWithEvent : public Component {
 public:
     void TriggerVibration(HapticTypes hapticType) { VibrationManager::Vibrate(hapticType); }
     void TriggerTransientHapticUp(float intensity) { VibrationManager::TransientVibration(intensity, kUpSharpness); }
-    void TriggerTransientHapticDown(float intensity) { VibrationManager::TransientVibration(intensity, kDownSharpness); }
+    void TriggerTransientHapticDown(float intensity) {
+        VibrationManager::TransientVibration(intensity, kDownSharpness);
+    }
 
 private:
     static constexpr float kUpSharpness = 1;
@@ -30,14 +35,14 @@ private:
 class ViewportScrollHaptics : public Component {
 public:
     // Set by the scene.
-    /// The scrolled content, whose local position is its anchored position.
-    Handle<SceneObject> _rectTransform;
+    /// The scrolled content.
+    Handle<RectTransform> _rectTransform;
     int _hapticThreshold = 30;
     int _scrollLeftX = 0;
     int _scrollRightX = -1800;
 
     void OnEachScrollHaptic(Vector2 /*value*/) {
-        _currentX = static_cast<int>(std::lrint(_rectTransform->LocalPosition().x));
+        _currentX = static_cast<int>(std::lrint(_rectTransform->offset.x + _rectTransform->Object().LocalPosition().x));
         if (_currentX < _scrollRightX || _currentX > _scrollLeftX || !IsUniqueVibration()) return;
         _lastVibratedX = _currentX;
         VibrationManager::Vibrate(HapticTypes::LightImpact);

@@ -2,8 +2,6 @@
 
 #include "engine/render/render_settings.h"
 
-class Light;
-
 /// The light, fog and sky that a mini-game, reward game or meta-game wants while it is on show.
 struct LightBlock {
     /// None keeps the main scene's.
@@ -15,11 +13,12 @@ struct LightBlock {
     bool UseCustomShadowDistance = false;
     float CustomShadowDistance = 30;
     bool UseFog = false;
-    Color FogColor;
+    /// Transparent fades things into the sky behind them.
+    Color FogColor = Color::Clear();
     ::FogMode FogMode = ::FogMode::Linear;
-    float FogStart = 0;
-    float FogEnd = 0;
-    float FogStrength = 0;
+    float FogStart = 10;
+    float FogEnd = 40;
+    float FogStrength = 0.05f;
 
     /// Sets the ambient light and what else the block overrides; the rest stays as it is.
     void Apply() const;

@@ -19,7 +19,8 @@ public:
 
 protected:
     void OnCreate() override {
-        _manager->ActivateMiniGame(_miniGameLevelIndex, [game = _manager] { game->Lighting().Apply(); }, false);
+        _manager->ActivateMiniGame(
+            _miniGameLevelIndex, [game = _manager] { game->Lighting().Apply(); }, false);
     }
 };
 

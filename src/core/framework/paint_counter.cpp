@@ -1,7 +1,7 @@
 #include "core/framework/paint_counter.h"
 
 void PaintCounter::Tick() {
-    const auto count = static_cast<float>(_counter());
+    const auto count = static_cast<float>(_counter->Count());
     if (count == 0) return;
     if (_trend == Trend::Ascending ? count >= _remainingPaint : count <= _remainingPaint) OnPaintEnd.Raise();
 }

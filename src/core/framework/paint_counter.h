@@ -1,25 +1,22 @@
 #pragma once
 
 #include "engine/events/event.h"
-#include "engine/scene/component.h"
+#include "engine/paint/change_counter.h"
 
 /// The side from which a count comes to its target.
 enum class Trend { Ascending, Descending };
 
-/// Reads how many texels of a paintable surface have changed.
-using ChangeCount = std::function<int()>;
-
 /// Reports, on every tick, that a count has reached its target. A count of 0 means that nothing is counted yet.
 class PaintCounter {
 public:
-    PaintCounter(float paint, ChangeCount counter, Trend trend)
-        : _remainingPaint(paint), _counter(std::move(counter)), _trend(trend) {}
+    PaintCounter(float paint, Handle<ChangeCounter> counter, Trend trend)
+        : _remainingPaint(paint), _counter(counter), _trend(trend) {}
 
     Event<> OnPaintEnd;
 
     /// The target.
     float RemainingPaint() const { return _remainingPaint; }
-    const ChangeCount& Counter() const { return _counter; }
+    Handle<ChangeCounter> Counter() const { return _counter; }
 
     void Tick();
     /// Reports whatever the count.
@@ -27,7 +24,7 @@ public:
 
 private:
     float _remainingPaint;
-    ChangeCount _counter;
+    Handle<ChangeCounter> _counter;
     Trend _trend;
 };
 
@@ -35,7 +32,7 @@ private:
 class ChangeCounterBehaviour : public Component {
 public:
     // Set by the scene.
-    ChangeCount Counter;
+    Handle<ChangeCounter> Counter;
     float PaintValue = 0;
     Trend _trend = Trend::Ascending;
     Event<> _onPaintEnd;

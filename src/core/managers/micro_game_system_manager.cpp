@@ -42,7 +42,7 @@ MicroGameManager& MicroGameSystemManager::InstantiateMicroGame(bool front) {
 void MicroGameSystemManager::StartMicroGame(MiniGameTypes miniType) {
     CurrentMicroGameManager->ActivateMicroGame(miniType);
     _defaultRenderSettings.Override(CurrentMicroGameManager->Lighting());
-    RenderSettings::Current().fog.enabled = false;
+    RenderSettings::Current().fog = false;
 }
 
 }  // namespace Managers

@@ -5,7 +5,6 @@
 #include "core/managers/level_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
-#include "engine/app/screen.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "ui/overlays/mini_game_description_overlay_ui.h"
@@ -19,14 +18,24 @@ constexpr std::array kLevelOverlays = {OverlayTypes::TutorialHandOverlayUI, Over
                                        OverlayTypes::Floating3DRewardedKeyOverlayUI};
 
 void CopyView(const Camera& from, Camera& to) {
-    COPYVIEW
+    to.Object().SetPosition(from.Object().Position()).SetRotation(from.Object().Rotation());
+    to.clear = from.clear;
+    to.background = from.background;
+    to.cullingMask = from.cullingMask & ~Layers::Mask(Layers::kUI);
+    to.orthographic = from.orthographic;
+    to.orthographicSize = from.orthographicSize;
+    to.fieldOfView = from.fieldOfView;
+    to.keepsWidth = from.keepsWidth;
+    to.nearClip = from.nearClip;
+    to.farClip = from.farClip;
 }
 
 }  // namespace
 
 void MiniGameSystemManager::Initialize() {
     _instance = this;
-    RENDERTEXTURE
+    _snapshotCamera->target = Texture::RenderTarget();
+    _backgroundImage->texture = _snapshotCamera->target;
     _defaultRenderSettings.Capture();
     LevelManager::LevelDataLoaded.Subscribe(*this, [this](bool restarted) {
         const LevelManager::SessionData& session = *LevelManager::Session();
@@ -47,7 +56,8 @@ void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel,
     OpenLightAndShadowSettingsOverridedPrefab(game);
     RelayEventsOf(game);
     _isMultiTouchOn = game.IsMultitouchOn();
-    game.ActivateMiniGame(miniGameLevel, [this, &game] { OpenLightAndShadowSettingsOverridedPrefab(game); }, restarted);
+    game.ActivateMiniGame(
+        miniGameLevel, [this, &game] { OpenLightAndShadowSettingsOverridedPrefab(game); }, restarted);
 }
 
 void MiniGameSystemManager::RelayEventsOf(MiniGameManager& game) {
@@ -71,7 +81,8 @@ void MiniGameSystemManager::RelayEventsOf(MiniGameManager& game) {
         play, [this](bool success, const AnalyticParameters& parameters) { OnMiniGameFinished(success, parameters); });
     game.RestartedInternally.Subscribe(play, [&game] {
         (game.HasOwnRestartSystem() ? MiniGameRestartedWithHasOwnRestartOption
-                                    : MiniGameRestartedWithoutOwnRestartOption).Raise();
+                                    : MiniGameRestartedWithoutOwnRestartOption)
+            .Raise();
     });
 }
 
@@ -101,6 +112,7 @@ void MiniGameSystemManager::Snapshot(Handle<Camera> targetCamera, bool isInstant
         if (targetCamera) {
             CopyView(*targetCamera, *_snapshotCamera);
             _snapshotCamera->Render();
+            _backgroundImage->SetEnabled(true);
         }
         if (onComplete) onComplete();
     };

@@ -4,7 +4,7 @@
 #include "core/managers/level_completion.h"
 #include "ui/screens/screen_types.h"
 
-class Image;
+class RawImage;
 
 namespace Managers {
 
@@ -38,7 +38,8 @@ public:
     /// Shown while no mini-game is.
     Handle<Camera> _transitionCamera;
     Handle<Camera> _snapshotCamera;
-    Handle<Image> _backgroundImage;
+    /// Disabled until there is a picture to show.
+    Handle<RawImage> _backgroundImage;
 
     /// The switch of the mini-game started last.
     static bool IsMultiTouchOn() { return !_instance || _instance->_isMultiTouchOn; }

@@ -13,7 +13,8 @@ constexpr const char* kAttemptsKey = "__RATEUSIOSATTEMPTCOUNT__";
 
 void RateUsManager::Initialize() {
     LevelManager::LevelSessionCompleted.Subscribe(*this, [](LevelCompletion) {
-        if (LevelManager::Session()->LevelNumber() >= GameConfig::ShowRateUsAfterLevel()) Maravex::RatingSystem().Rate();
+        if (LevelManager::Session()->LevelNumber() >= GameConfig::ShowRateUsAfterLevel())
+            Maravex::RatingSystem().Rate();
     });
 }
 

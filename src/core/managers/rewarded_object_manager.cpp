@@ -51,7 +51,8 @@ int RewardedObjectManager::GetItemCount(MiniGameTypes miniGameType) {
 
 void RewardedObjectManager::SelectItem(MiniGameTypes miniGameType, int itemId) {
     for (int item = 0; item < kItemsPerKind; ++item) {
-        if (GetItemData(miniGameType, item) == ItemStatus::Selected) SetItemData(miniGameType, item, ItemStatus::Unlock);
+        if (GetItemData(miniGameType, item) == ItemStatus::Selected)
+            SetItemData(miniGameType, item, ItemStatus::Unlock);
     }
     SetItemData(miniGameType, itemId, ItemStatus::Selected);
 }

@@ -18,15 +18,15 @@ constexpr float kHighestRandomPitch = 1.2f;
 
 void PooledAudioSource::Play(bool fadeIn, float fadeDuration, float toFadeValue, bool randomPitch) {
     _fade.Cancel();
-    if (randomPitch) source->SetPitch(Random::Looks().Range(kLowestRandomPitch, kHighestRandomPitch));
+    if (randomPitch) source->pitch = Random::Looks().Range(kLowestRandomPitch, kHighestRandomPitch);
     if (fadeIn) Fade(0, toFadeValue, fadeDuration);
     source->Play();
-    Trace::Record(Trace::Kind::Sound, EnumName(currentSound), fmt::format(R"({{"pitch":{:.2f}}})", source->Pitch()));
+    Trace::Record(Trace::Kind::Sound, EnumName(currentSound), fmt::format(R"({{"pitch":{:.2f}}})", source->pitch));
 }
 
 void PooledAudioSource::PlayOneShot(AudioClipPtr clip, bool fadeIn, float fadeDuration, float toFadeValue) {
-    source->SetClip(std::move(clip));
-    source->SetLoop(false);
+    source->clip = std::move(clip);
+    source->loop = false;
     Play(fadeIn, fadeDuration, toFadeValue);
 }
 
@@ -38,15 +38,15 @@ void PooledAudioSource::Stop(bool fadeOut, float fadeDuration) {
 }
 
 void PooledAudioSource::Fade(float from, float to, float seconds) {
-    source->SetVolume(from);
-    _fade = Tween::Value(*source, from, to, seconds, [this](float volume) { source->SetVolume(volume); });
+    source->volume = from;
+    _fade = Tween::Value(*source, from, to, seconds, [this](float volume) { source->volume = volume; });
 }
 
 void PooledAudioSource::Reset() {
     source->Stop();
-    source->SetLoop(false);
-    source->SetClip(nullptr);
-    source->SetPitch(1);
+    source->loop = false;
+    source->clip = nullptr;
+    source->pitch = 1;
 }
 
 bool SoundManager::SoundEnabled() {
@@ -56,7 +56,7 @@ bool SoundManager::SoundEnabled() {
 void SoundManager::Initialize() {
     _instance = this;
     for (int voice = 0; voice < std::max(maxSoundPlaySimultaneously, 1); ++voice) {
-        _sourceList.emplace_back(Object().Add<AudioSource>()).source->SetVolume(_defaultMasterVolume);
+        _sourceList.emplace_back(Object().Add<AudioSource>()).source->volume = _defaultMasterVolume;
     }
 }
 
@@ -106,8 +106,8 @@ void SoundManager::UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, flo
     if (!SoundEnabled()) return;
     for (PooledAudioSource& voice : _instance->_sourceList) {
         if (voice.currentSound != soundType) continue;
-        voice.source->SetPitch(pitch);
-        voice.source->SetVolume(voice.source->Volume() * volumeMultiplier);
+        voice.source->pitch = pitch;
+        voice.source->volume *= volumeMultiplier;
     }
 }
 
@@ -139,10 +139,10 @@ PooledAudioSource& SoundManager::PickMostAvailableSource(SoundTypes type, float 
     if (stopAll) Silence();
     PooledAudioSource& voice = MostAvailableSource(type);
     voice.Reset();
-    voice.source->SetVolume(_defaultMasterVolume * volumeMultiplier);
-    voice.source->SetClip(_audioClips(type));
-    voice.source->SetPitch(pitch);
-    voice.source->SetLoop(playInLoop);
+    voice.source->volume = _defaultMasterVolume * volumeMultiplier;
+    voice.source->clip = _audioClips(type);
+    voice.source->pitch = pitch;
+    voice.source->loop = playInLoop;
     voice.currentSound = type;
     return voice;
 }

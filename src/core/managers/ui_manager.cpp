@@ -124,7 +124,7 @@ void UIManager::ShowTransition(TransitionParticleTypes transitionType) {
 }
 
 void UIManager::ShowFeedBackText(const std::string& message) {
-    _feedbackText->SetText(message);
+    _feedbackText->text = message;
     _feedbackAnimator->SetTrigger("Show");
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/canvas/graphic.h"
+#include "engine/canvas/canvas.h"
 #include "ui/screens/base_ui.h"
 
 namespace UI::Overlays {

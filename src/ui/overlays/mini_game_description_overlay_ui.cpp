@@ -34,7 +34,7 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
     if (!GameConfig::IsDescriptionsActive() || text.empty()) return;
     _isAlreadyFinished = false;
     GameManager::UIManager().OpenOverlay(_type);
-    _descriptionText->SetText(text);
+    _descriptionText->text = text;
     _animator->SetTrigger("Show");
 }
 

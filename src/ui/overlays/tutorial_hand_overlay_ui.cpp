@@ -1,7 +1,6 @@
 #include "ui/overlays/tutorial_hand_overlay_ui.h"
 
 #include "engine/animation/animator.h"
-#include "engine/app/screen.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 
@@ -48,7 +47,7 @@ void TutorialHandOverlayUI::StartLoopTween(Stroke stroke) {
 }
 
 void TutorialHandOverlayUI::PlaceHand(Vector2 position) {
-    _handTransform->SetAnchoredPosition(position);
+    _handTransform->offset = position;
 }
 
 void TutorialHandOverlayUI::HideHand() {

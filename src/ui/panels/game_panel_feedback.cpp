@@ -58,15 +58,15 @@ void GamePanelUI::OnLevelSessionSecondaryScored(int score, FeedbackType feedback
 void GamePanelUI::HeavenScoreTextChange(int score, bool showTextChange) {
     _heavenScoreTween.Cancel();
     if (score >= 1) {
-        _gainedPrimaryScoreText->SetText(fmt::format("+{}", score));
+        _gainedPrimaryScoreText->text = fmt::format("+{}", score);
         _heavenScoreAnimator->SetTrigger("Gain");
     } else if (showTextChange) {
-        _lostPrimaryScoreText->SetText(fmt::format("-{}", std::llabs(score)));
+        _lostPrimaryScoreText->text = fmt::format("-{}", std::llabs(score));
         _heavenScoreAnimator->SetTrigger("Loss");
     }
     // In doubles, as a float cannot hold a large sum of money exactly.
     const auto count = [this, score, target = LevelManager::Session()->Score()](float progress) {
-        _currentPrimaryScoreText->SetText(std::to_string(Saturated(target - score * (1.0 - progress))));
+        _currentPrimaryScoreText->text = std::to_string(Saturated(target - score * (1.0 - progress)));
     };
     _heavenScoreTween = Tween::Value(*this, 0.0f, 1.0f, kCountSeconds, count).Unscaled();
 }
@@ -87,7 +87,7 @@ void GamePanelUI::ShowLargeHeavenPositiveFeedBack() {
 
 void GamePanelUI::ShowLargeHeavenNegativeFeedBack() {
     ScheduleLargeFeedback(LargeFeedback::HeavenNegative, _heavenNegativeDelay, kNegativeSeconds, [this] {
-        _heavenNegativeFeedbackText->SetText(Extensions::PickRandom(_heavenNegativeFeedbacks).value_or(""));
+        _heavenNegativeFeedbackText->text = Extensions::PickRandom(_heavenNegativeFeedbacks).value_or("");
         ShowAndTrigger(*_heavenNegativeFeedbackAnimator, "Fail");
     });
 }
@@ -119,7 +119,7 @@ bool GamePanelUI::ScheduleLargeFeedback(LargeFeedback kind, Tween& delay, float 
 }
 
 void GamePanelUI::ShowPositivePhrase() {
-    _heavenPositiveFeedbackText->SetText(Extensions::PickRandom(_heavenPositiveFeedbacks).value_or(""));
+    _heavenPositiveFeedbackText->text = Extensions::PickRandom(_heavenPositiveFeedbacks).value_or("");
     ShowAndTrigger(*_heavenPositiveFeedbackAnimator, "Success");
 }
 

@@ -64,10 +64,10 @@ void GamePanelUI::WireAnimationEvents(const Tracked& owner) {
 void GamePanelUI::OnLevelSessionStarted() {
     const LevelManager::SessionData& session = *LevelManager::Session();
     _heavenPositiveFeedbackAnimator->SetTrigger("Stop");
-    _levelText->SetText(fmt::format("Level {}", session.LevelNumber()));
+    _levelText->text = fmt::format("Level {}", session.LevelNumber());
     // A count still running would end on the money of an attempt that has been thrown away.
     _heavenScoreTween.Cancel();
-    _currentPrimaryScoreText->SetText(std::to_string(session.Score()));
+    _currentPrimaryScoreText->text = std::to_string(session.Score());
     OpenHideableObjects();
     HideSmallFeedback();
 }

@@ -24,7 +24,7 @@ void LevelEndPopupUI::OnCreate() {
 }
 
 void LevelEndPopupUI::OnBeforeOpen(const std::any& parameters) {
-    _levelText->SetText(fmt::format("Level {}", LevelManager::Session()->LevelNumber()));
+    _levelText->text = fmt::format("Level {}", LevelManager::Session()->LevelNumber());
     _wonLook->SetActive(IsWon(parameters));
     _lostLook->SetActive(!IsWon(parameters));
     OnLevelEndPopUpOpen.Raise();

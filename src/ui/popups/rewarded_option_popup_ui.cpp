@@ -28,8 +28,8 @@ void RewardedOptionPopupVariantUI::OnCreate() {
 }
 
 void RewardedOptionPopupVariantUI::EnableButtons(bool enabled) {
-    _retryButton->SetEnabled(enabled);
-    _noThanksButton->SetEnabled(enabled);
+    _retryButton->interactable = enabled;
+    _noThanksButton->interactable = enabled;
 }
 
 void RewardedOptionPopupVariantUI::OnAnimEventOccured(const std::string& key) {
@@ -43,7 +43,7 @@ void RewardedOptionPopupVariantUI::OnRetryButtonClicked() {
         GameManager::UIManager().ShowFeedBackText(UIManager::kNoVideoText);
         return;
     }
-    _noThanksButton->SetEnabled(false);
+    _noThanksButton->interactable = false;
     _animator->SetTrigger("Close");
     RetryButtonClicked.Raise();
 }
@@ -74,7 +74,6 @@ void RewardedOptionSkipUI::SendNoThanksButtonEvent() {
 void RewardedOptionPopupUI::OnBeforeOpen(const std::any& parameters) {
     const Content content = parameters.has_value() ? std::any_cast<Content>(parameters) : _defaultPrefab;
     _currentPopupObject = Instantiate(content, Object());
-    STRETCH
     _currentPopupObject->RetryButtonClicked.Subscribe(*this, [] { Choose(WatchRewardedButtonClicked); });
     _currentPopupObject->NoThanksButtonClicked.Subscribe(*this, [] { Choose(NoThanksClicked); });
 }

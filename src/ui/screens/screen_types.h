@@ -15,12 +15,26 @@ enum class PopupTypes {
 };
 
 enum class OverlayTypes {
-    Floating3DRewardedPrimaryMoneyOverlayUI, Floating3DRewardedKeyOverlayUI, KeySlotsRect3DOverlayUI,
-    AndroidRateUsOverlayUI, MiniGameDescriptionOverlayUI, TutorialHandOverlayUI,
-    Floating3DRewardedSecondaryMoneyOverlayUI, HeavenShopMetaOverlayUI, HellShopMetaOverlayUI
+    Floating3DRewardedPrimaryMoneyOverlayUI,
+    Floating3DRewardedKeyOverlayUI,
+    KeySlotsRect3DOverlayUI,
+    AndroidRateUsOverlayUI,
+    MiniGameDescriptionOverlayUI,
+    TutorialHandOverlayUI,
+    Floating3DRewardedSecondaryMoneyOverlayUI,
+    HeavenShopMetaOverlayUI,
+    HellShopMetaOverlayUI
 };
 
 enum class TransitionParticleTypes {
-    BubbleSplashParticles, GoldenKeyParticles, WaterShowerParticles, WaterSplashParticles, WaterSpreadParticles,
-    WaterVortexParticles, CoinParticles, HeavenParticles, HellParticles, AlphaTransition
+    BubbleSplashParticles,
+    GoldenKeyParticles,
+    WaterShowerParticles,
+    WaterSplashParticles,
+    WaterSpreadParticles,
+    WaterVortexParticles,
+    CoinParticles,
+    HeavenParticles,
+    HellParticles,
+    AlphaTransition
 };

@@ -1,0 +1,69 @@
+#include "content/screens/mini_game_widgets.h"
+
+#include "content/screens/screen_kit.h"
+
+namespace Content {
+namespace {
+
+constexpr Color kFilling = Color::Hex(0xFFB224);
+
+/// The part of the track between two shares of its length, and `extra` pixels more.
+Layout Span(float from, float to, Vector2 extra = {}) {
+    return {.anchorMin = {from, 0}, .anchorMax = {to, 1}, .size = extra};
+}
+
+/// Two posts and a tick, drawn over the fill, so that the zone can be told without its colour.
+SceneObject& MarkSafeZone(SceneObject& track, float from, float to) {
+    for (const float edge : {from, to})
+        Look::Panel(track, "Post", Span(edge, edge, {7, 14}), Palette::kInk, Image::kRound);
+    const Layout below = Layout::At({(from + to) / 2, 0}, {0, -44}, {62, 62});
+    SceneObject& badge = Look::Pill(track, "Badge", below, Palette::kGreen).Object();
+    Look::Icon(badge, "Tick", Layout::Fill(11), Icons::kCheck, Palette::kInk);
+    return badge;
+}
+
+}  // namespace
+
+CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo) {
+    SceneObject& root = Look::Pill(canvas, "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84})).Object();
+    SceneObject& track =
+        Look::Panel(root, "Track", Layout::Fill(14), Palette::kLilac.Lighter(0.7f), Image::kRound).Object();
+    Look::Panel(track, "SafeZone", Span(safeFrom, safeTo), Palette::kGreen.Lighter(0.45f));
+    Image& fill = Look::Panel(track, "Fill", Layout::Fill(), kFilling, Image::kRound);
+    fill.fillAmount = 0;
+    SceneObject& badge = MarkSafeZone(track, safeFrom, safeTo);
+
+    const auto tinted = [&](float seconds, Color color) {
+        return AnimationClip(seconds).Tint([&fill](Color tint) { fill.color = tint; }, {{0, color}});
+    };
+    const Keyframes<Vector3> shake{{0, {16, 0, 0}}, {0.5f, {0, 0, 0}, Ease::OutElastic}};
+    const Keyframes<float> pulse{{0, 1}, {0.2f, 1.35f}, {0.4f, 1}};
+    Animator& animator = root.Add<Animator>();
+    animator.AddState("Filling", tinted(0, kFilling).Scale(badge, {{0, 1}}).Position(root, {{0, {}}}))
+        .When("Green", false)
+        .When("Red", false);
+    animator.AddState("Green", tinted(0.4f, Palette::kGreen).Scale(badge, pulse).Loop()).When("Green", true);
+    animator.AddState("Red", tinted(0.5f, Palette::kCoral).Scale(badge, {{0, 1}}).Position(root, shake))
+        .When("Red", true);
+
+    auto& bar = root.Add<CanvasBarBehaviour>();
+    bar.FillBar = fill;
+    bar.AmountText = Look::Label(track, "Amount", Layout::At(Anchor::kLeft, {90, 0}, {150, 56}), "0%", 42);
+    bar.Animator = animator;
+    bar._correctStartPercentage = safeFrom;
+    bar._correctEndPercentage = safeTo;
+    return bar;
+}
+
+EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, const std::vector<HandPhase>& phases) {
+    SceneObject& root = parent.AddChild("Tutorial");
+    auto& tutorial = root.Add<EasyTutorialHandler>();
+    for (const HandPhase& phase : phases) {
+        tutorial._tutorialPhases.push_back({camera, phase.action, root.AddChild("From", phase.from),
+                                            root.AddChild("To", phase.to.value_or(phase.from)), phase.loop,
+                                            phase.seconds});
+    }
+    return tutorial;
+}
+
+}  // namespace Content

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "content/screens/depths.h"
+#include "core/framework/canvas_bar_behaviour.h"
+#include "core/framework/easy_tutorial_handler.h"
+
+/// Ready-made pieces for mini-game scenes.
+namespace Content {
+
+/// The progress bar under the top bar, on a mini-game's canvas, with its safe zone marked. The zone is in the fill's
+/// unit and should end below 0.905.
+CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo);
+
+/// One movement of the tutorial hand between two points of the scene.
+struct HandPhase {
+    HandActionTypes action = HandActionTypes::Drag;
+    Vector3 from;
+    /// Where it started, unless given.
+    std::optional<Vector3> to;
+    LoopTypes loop = LoopTypes::Normal;
+    float seconds = 1;
+};
+
+/// A child of `parent` that holds these phases, whose points are in `parent`'s space. Without a camera they are for
+/// `ShowWithCustomCamera`.
+EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, const std::vector<HandPhase>& phases);
+
+}  // namespace Content
