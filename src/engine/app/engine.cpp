@@ -2,11 +2,13 @@
 
 #include "engine/animation/animator.h"
 #include "engine/app/application.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/random.h"
 #include "engine/input/input.h"
+#include "engine/input/pointer_dispatch.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
@@ -51,7 +53,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
     // (web requests are polled here)
 
     Input::BeginFrame();
-    // (pointer events are dispatched here)
+    Pointers::Dispatch();
 
     components.RunStarts();
 
@@ -70,6 +72,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
     components.RunLateUpdates();
     ParticleSystem::UpdateAll();
 
+    Audio::Update();
     if (draw) draw();
     Routines::Resume(Routines::Phase::EndOfFrame);
     components.DestroyDoomed();

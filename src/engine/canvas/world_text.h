@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "engine/math/color.h"
-#include "engine/scene/component.h"
+#include "engine/render/drawable.h"
 
 /// Text in the 3D world, centred on its object's xy plane and read from -z.
-class WorldText final : public Component {
+class WorldText final : public Drawable {
 public:
     // Set by the scene.
     std::string text;
@@ -18,14 +17,12 @@ public:
     Color outlineColor = Color::Black();
 
     void SetText(std::string value) { text = std::move(value); }
-
-protected:
-    void OnEnable() override;
-    void LateUpdate() override;
-    void OnDisable() override;
+    void Submit(DrawList& list) override;
 
 private:
-    Handle<SceneObject> _face;
-    /// Describes what the face's texture holds.
-    std::string _shown;
+    /// Everything that the picture depends on.
+    using Content = std::tuple<std::string, Color, float, Color>;
+
+    Content _shown;
+    MaterialPtr _material;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "engine/math/shapes.h"
+#include "engine/render/texture.h"
+
+/// The pages that sprites, glyphs and plain colour share, so that a screen needs few draw calls.
+class Atlas {
+public:
+    static constexpr int kPageSize = 1024;
+    /// Opaque white on every page.
+    static inline const Vector2 kWhiteUv{2.0f / kPageSize};
+
+    struct Entry {
+        TexturePtr page;
+        Rect uv;
+        /// In texels; for a glyph, relative to the pen on the baseline.
+        Rect box;
+    };
+
+    static Atlas& Get();
+
+    /// The sprite drawn to fit `size`.
+    Entry Sprite(const std::string& asset, glm::ivec2 size);
+    /// A sprite's size in its own units.
+    Vector2 NaturalSize(const std::string& asset);
+    /// `outline` is in texels.
+    Entry Glyph(char32_t character, int pixelSize, float outline);
+    /// `preferred` if that is a page, or else another.
+    TexturePtr PageForPlainColor(const TexturePtr& preferred);
+
+private:
+    Entry Add(const Bitmap& bitmap, Vector2 origin);
+    void StartPage();
+
+    std::vector<TexturePtr> _pages;
+    glm::ivec2 _cursor{0};
+    int _shelfHeight = 0;
+    std::map<std::tuple<std::string, int, int>, Entry> _sprites;
+    std::map<std::tuple<char32_t, int, int>, Entry> _glyphs;
+    std::map<std::string, Vector2> _naturalSizes;
+};

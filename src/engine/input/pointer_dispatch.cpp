@@ -1,0 +1,132 @@
+#include "engine/input/pointer_dispatch.h"
+
+#include <map>
+
+#include "engine/base/errors.h"
+#include "engine/base/per_run.h"
+#include "engine/canvas/button.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/scroll_view.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+
+namespace Pointers {
+namespace {
+
+/// Game pixels that a finger on a button must travel before the scroll view around it takes over.
+constexpr float kScrollThreshold = 24;
+
+struct Finger {
+    PointerEventData data;
+    Handle<SceneObject> pressed;
+    Handle<SceneObject> hovered;
+    bool dragging = false;
+};
+
+struct State {
+    std::map<int, Finger> fingers;
+    Handle<SceneObject> lastPressed;
+};
+
+std::vector<Handle<Component>> HandlersOn(const SceneObject& object) {
+    std::vector<Handle<Component>> handlers;
+    for (const auto& component : object.Components()) {
+        if (component->IsLive() && dynamic_cast<PointerHandler*>(component.get())) handlers.emplace_back(*component);
+    }
+    return handlers;
+}
+
+void Send(Handle<SceneObject> target, void (PointerHandler::*event)(const PointerEventData&),
+          const PointerEventData& data) {
+    if (!target) return;
+    for (const Handle<Component>& handler : HandlersOn(*target)) {
+        if (handler && handler->IsLive()) Guarded([&] { (dynamic_cast<PointerHandler&>(*handler).*event)(data); });
+    }
+}
+
+void Hover(Finger& finger, Handle<SceneObject> over) {
+    if (finger.hovered == over) return;
+    Send(std::exchange(finger.hovered, over), &PointerHandler::OnPointerExit, finger.data);
+    Send(over, &PointerHandler::OnPointerEnter, finger.data);
+}
+
+void HandOverToScrollView(Finger& finger) {
+    if (!finger.pressed || !finger.pressed->Get<Button>()) return;
+    if (glm::distance(finger.data.position, finger.data.pressPosition) < kScrollThreshold) return;
+    const auto* view = finger.pressed->GetInParents<ScrollView>();
+    if (!view || !view->IsLive() || &view->Object() == finger.pressed.Get()) return;
+    Send(std::exchange(finger.pressed, view->Object()), &PointerHandler::OnPointerUp, finger.data);
+    Send(finger.pressed, &PointerHandler::OnPointerDown, finger.data);
+    finger.dragging = false;
+}
+
+void Move(Finger& finger) {
+    HandOverToScrollView(finger);
+    if (!std::exchange(finger.dragging, true)) Send(finger.pressed, &PointerHandler::OnBeginDrag, finger.data);
+    Send(finger.pressed, &PointerHandler::OnDrag, finger.data);
+    finger.data.delta = Vector2(0);
+}
+
+void Lift(Finger& finger, bool mayClick) {
+    const bool clicks = mayClick && finger.hovered == finger.pressed;
+    Send(finger.pressed, &PointerHandler::OnPointerUp, finger.data);
+    if (clicks) Send(finger.pressed, &PointerHandler::OnPointerClick, finger.data);
+    if (finger.dragging) Send(finger.pressed, &PointerHandler::OnEndDrag, finger.data);
+    Hover(finger, nullptr);
+}
+
+}  // namespace
+
+SceneObject* HitTest(Vector2 screenPoint) {
+    SceneObject* topmost = nullptr;
+    int topDepth = std::numeric_limits<int>::min();
+    for (Overlay* overlay : Overlay::All()) {
+        const auto* canvas = dynamic_cast<Canvas*>(overlay);
+        if (SceneObject* hit = canvas ? canvas->HitTest(screenPoint) : nullptr) {
+            topmost = hit;
+            topDepth = canvas->depth;
+        }
+    }
+    for (const Camera* camera : Camera::OnScreen()) {
+        if (!camera->castsPointerRays || camera->depth <= topDepth) continue;
+        const auto hit = Physics::Raycast(camera->ScreenPointToRay(screenPoint), camera->farClip, camera->cullingMask);
+        if (hit) topmost = &hit->collider->Object();
+    }
+    return topmost;
+}
+
+SceneObject* HandlerAt(Vector2 screenPoint) {
+    SceneObject* object = HitTest(screenPoint);
+    while (object && HandlersOn(*object).empty()) object = object->Parent();
+    return object;
+}
+
+SceneObject* LastPressed() {
+    return PerRun<State>().lastPressed.Get();
+}
+
+void Dispatch() {
+    State& state = PerRun<State>();
+    for (const Touch& touch : Input::Touches()) {
+        Finger& finger = state.fingers[touch.id];
+        const Handle<SceneObject> under = HandlerAt(touch.position);
+        if (touch.phase == Touch::Phase::Began) {
+            finger = {{touch.id, touch.position, Vector2(0), touch.position}, under, nullptr, false};
+            state.lastPressed = under;
+            Hover(finger, under);
+            Send(under, &PointerHandler::OnPointerDown, finger.data);
+            continue;
+        }
+        finger.data.position = touch.position;
+        finger.data.delta = touch.delta;
+        Hover(finger, under);
+        if (touch.delta != Vector2(0)) Move(finger);
+        if (touch.IsLifted()) {
+            Lift(finger, touch.phase == Touch::Phase::Ended);
+            state.fingers.erase(touch.id);
+        }
+    }
+}
+
+}  // namespace Pointers
