@@ -4,11 +4,30 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
-
-#include <cstdlib>
-#include <filesystem>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+/// Discards standard error while it exists: each sound system that finds no device complains there.
+class QuietTerminal {
+public:
+    QuietTerminal() {
+        const int sink = open("/dev/null", O_WRONLY);
+        if (sink < 0) return;
+        _saved = dup(STDERR_FILENO);
+        if (_saved >= 0) dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    ~QuietTerminal() {
+        if (_saved < 0) return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved = -1;
+};
 
 ALint StateOf(unsigned channel) {
     ALint state = 0;
@@ -19,11 +38,7 @@ ALint StateOf(unsigned channel) {
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::Open(bool loopback) {
-    // Without a device the libraries would complain on the terminal. The player's own settings win.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    setenv("PIPEWIRE_DEBUG", "0", 0);
-    if (!loopback && !std::filesystem::exists("/dev/snd")) setenv("ALSOFT_DRIVERS", "-alsa,-port,-jack,", 0);
-
+    const QuietTerminal quiet;
     ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     if (!device) return nullptr;
     const ALCint format[] = {ALC_FREQUENCY,

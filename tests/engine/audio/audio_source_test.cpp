@@ -7,7 +7,9 @@ namespace {
 
 class AudioSourceTest : public EngineFixture {
 protected:
-    AudioSourceTest() { _source.clip = std::make_shared<AudioClip>(AudioClip{std::vector(AudioClip::kSampleRate, 0.25f)}); }
+    AudioSourceTest() {
+        _source.clip = std::make_shared<AudioClip>(AudioClip{std::vector(AudioClip::kSampleRate, 0.25f)});
+    }
 
     /// The level of the mix once a change has settled.
     static float Level() { return Audio::RenderLoopback(4096).back(); }

@@ -128,7 +128,9 @@ TEST_F(CanvasTest, DraggingAButtonInAListScrollsAndClipsIt) {
 TEST_F(CanvasTest, FillsCoverTheirShare) {
     Image& image = Look::Panel(_root, "Fill", Layout::Centered({200, 200}), Palette::kInk);
     image.fillAmount = 0.25f;
-    const std::pair<Image::Fill, Vector3> cases[] = {{Image::Fill::Horizontal, {465, 960, 0}}, {Image::Fill::Vertical, {540, 885, 0}}, {Image::Fill::Radial, {590, 1010, 0}}};
+    const std::pair<Image::Fill, Vector3> cases[] = {{Image::Fill::Horizontal, {465, 960, 0}},
+                                                     {Image::Fill::Vertical, {540, 885, 0}},
+                                                     {Image::Fill::Radial, {590, 1010, 0}}};
     for (const auto& [fill, center] : cases) {
         image.fill = fill;
         EXPECT_THAT(Painted().Center(), IsNear(center, 0.01f));
