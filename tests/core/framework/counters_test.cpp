@@ -1,0 +1,35 @@
+#include "core/framework/game_items.h"
+#include "core/framework/timer.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+using CountersTest = EngineFixture;
+
+TEST_F(CountersTest, ATimerReportsOnceUnlessItWasMadeWithNoTime) {
+    for (const auto& [seconds, expectedTicks] :
+         {std::pair{3.0f, std::vector{3}}, std::pair{-1.0f, std::vector{1}}, std::pair{0.0f, std::vector<int>{}}}) {
+        Timer timer(seconds);
+        std::vector<int> ticks;
+        int tick = 0;
+        timer.OnTimerEnd.Subscribe(*this, [&] { ticks.push_back(tick); });
+        while (++tick < 6) timer.Tick(1);
+        EXPECT_EQ(ticks, expectedTicks);
+    }
+}
+
+TEST_F(CountersTest, TheFinishLineIsReportedOnceAfterItIsPassed) {
+    SceneObject& runner = NewObject();
+    auto& checker = NewObject().Add<FinishPositionChecker>();
+    checker.FollowTranform = runner;
+    int reports = 0;
+    checker.FinishEvent.Subscribe(*this, [&] { ++reports; });
+    checker.Init();
+    RunSeconds(1);
+    EXPECT_EQ(reports, 0);
+    runner.SetPosition(Axis::Z, 0.1f);
+    RunSeconds(1);
+    EXPECT_EQ(reports, 1);
+}
+
+}  // namespace
