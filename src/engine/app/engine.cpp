@@ -9,6 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatch.h"
+#include "engine/net/web.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/lifecycle.h"
@@ -50,7 +51,7 @@ void Engine::Frame(double realSeconds, const Action& draw) {
     Lifecycle& components = Lifecycle::Get();
     Clock::BeginFrame(realSeconds);
     Scenes::ProcessRequests();
-    // (web requests are polled here)
+    Web::Poll();
 
     Input::BeginFrame();
     Pointers::Dispatch();

@@ -1,0 +1,86 @@
+#include "platform/remote_config/local_remote_config.h"
+
+#include <fstream>
+
+#include "engine/app/application.h"
+#include "engine/app/assets.h"
+#include "engine/base/log.h"
+#include "platform/local/later.h"
+
+namespace {
+
+constexpr std::size_t kMaxDocumentBytes = 1 << 20;
+
+std::filesystem::path CachePath() {
+    return Application::DataDirectory() / "remote_config_cache.json";
+}
+
+/// Written beside the cache and then renamed, so that a killed game keeps the old one whole.
+void StoreCache(const std::string& document) {
+    const std::filesystem::path draft = CachePath().concat(".new");
+    std::ofstream file(draft, std::ios::binary);
+    file << document;
+    file.close();
+    std::error_code error;
+    if (file) std::filesystem::rename(draft, CachePath(), error);
+    if (!file || error) Log::Warning("The remote configuration cannot be cached in {}", CachePath().string());
+}
+
+std::string WithQuery(std::string url, const AnalyticParameters& attributes) {
+    for (const auto& [key, value] : attributes) {
+        url += url.find('?') == std::string::npos ? '?' : '&';
+        url += Web::Escape(key) + '=' + Web::Escape(ToText(value));
+    }
+    return url;
+}
+
+}  // namespace
+
+std::unique_ptr<RemoteConfigSdk> RemoteConfigSdk::MakeLocal() {
+    return std::make_unique<LocalRemoteConfig>();
+}
+
+LocalRemoteConfig::LocalRemoteConfig(std::string source)
+    : _source(source.empty() ? Assets::Path("config/remote_config.json").string() : std::move(source)) {
+    LoadCache();
+}
+
+void LocalRemoteConfig::LoadCache() {
+    std::ifstream file(CachePath(), std::ios::binary);
+    if (!file) return;
+    try {
+        _config = std::make_shared<RemoteValues>(std::string(std::istreambuf_iterator<char>(file), {}));
+        _origin = Origin::Cached;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The cached remote configuration is ignored: {}", error.what());
+    }
+}
+
+void LocalRemoteConfig::Fetch(const AnalyticParameters& userAttributes, const AnalyticParameters& appAttributes) {
+    const auto onAnswer = [this](const Web::Response& response) { OnAnswer(response); };
+    if (_source == kNoSource) {
+        Later(*this, [this] { Fail(); });
+    } else if (Web::IsWebAddress(_source)) {
+        const std::string address = _source.substr(0, _source.find('#'));
+        Web::Get(*this, {WithQuery(WithQuery(address, userAttributes), appAttributes), kMaxDocumentBytes}, onAnswer);
+    } else {
+        Web::GetFile(*this, _source, onAnswer, kMaxDocumentBytes);
+    }
+}
+
+void LocalRemoteConfig::OnAnswer(const Web::Response& response) {
+    try {
+        if (!response.IsOk()) throw std::runtime_error(response.error);
+        _config = std::make_shared<RemoteValues>(response.body);
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The remote configuration was not fetched: {}", error.what());
+        return Fail();
+    }
+    _origin = Origin::Remote;
+    StoreCache(response.body);
+    FetchCompleted.Raise({_origin, RequestStatus::Success});
+}
+
+void LocalRemoteConfig::Fail() {
+    FetchCompleted.Raise({_origin, RequestStatus::Failed});
+}

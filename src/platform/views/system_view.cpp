@@ -1,0 +1,34 @@
+#include "platform/views/system_view.h"
+
+#include "engine/base/trace.h"
+#include "engine/input/input.h"
+#include "engine/scene/live_list.h"
+#include "engine/scene/scene.h"
+
+SystemView* SystemView::Topmost() {
+    const std::vector<SystemView*>& open = LiveList<SystemView>::All();
+    return open.empty() ? nullptr : open.back();
+}
+
+SceneObject& SystemView::Open(const std::string& name, const std::function<void(SceneObject&)>& furnish) {
+    SceneObject& root = Scenes::Persistent().Root().AddChild(name);
+    Build([&] { furnish(root); });
+    // A finger that is down would go on playing beneath the view.
+    Input::Feed::CancelAllFingers();
+    Trace::Record(Trace::Kind::Screen, name);
+    return root;
+}
+
+bool SystemView::Dismiss() {
+    if (!IsLive()) return false;
+    Object().SetActive(false).Destroy();
+    return true;
+}
+
+void SystemView::OnEnable() {
+    LiveList<SystemView>::Add(*this);
+}
+
+void SystemView::OnDisable() {
+    LiveList<SystemView>::Remove(*this);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/template.h"
+
+/// A view of the services that covers the game and takes all touches: a dialog or a full-screen ad.
+class SystemView : public Component {
+public:
+    static constexpr int kDepth = 1000;
+    static constexpr int kBannerDepth = 900;
+
+    /// The button that leaves the view without losing anything; empty or inactive while the player has to wait.
+    Handle<SceneObject> WayOut;
+
+    /// The view that was opened last; null when there is none.
+    static SystemView* Topmost();
+    /// Builds a view that outlasts scene changes, under this name, which also goes to the `Trace`.
+    static SceneObject& Open(const std::string& name, const std::function<void(SceneObject& root)>& furnish);
+
+    /// Takes the view off the screen. False when that has been done already.
+    bool Dismiss();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,105 @@
+#include "services/maravex/location/ip_location.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/log.h"
+#include "engine/net/web.h"
+#include "platform/ads/ad_sdk.h"
+#include "services/maravex/analytics/mx_analytics_utility.h"
+#include "services/maravex/utilities/strings.h"
+
+namespace Quillbrook::Maravex::IPLocation {
+namespace {
+
+using StatusType = IPLocation::IPLocationData::StatusType;
+
+struct Service {
+    const char* path;
+    const char* countryKey;
+};
+
+constexpr Service kPossibleServices[] = {
+    {"/v2/free/self/countryCode", ""}, {"/json/", "countryCode"},  {"/json/", "country_code"}, {"/json/", "country_code"},
+    {"/json", "country"},              {"/json/", "country_code"}, {"/json/", "country_code"}};
+constexpr std::size_t kMaxAnswerBytes = 64 << 10;
+
+struct State : Tracked {
+    IPLocation::IPLocationData data;
+    std::vector<std::string> hosts;
+    Web::RequestId running = Web::RequestId::None;
+};
+
+/// Empty unless the text is two letters.
+std::string CountryCode(std::string_view text) {
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    text = Strings::Trim(text);
+    return text.size() == 2 && std::ranges::all_of(text, isLetter) ? std::string(text) : "";
+}
+
+std::string CountryIn(const std::string& body, const std::string& key) {
+    if (key.empty()) return CountryCode(body);
+    const nlohmann::json json = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
+    const auto found = json.find(key);
+    return found != json.end() && found->is_string() ? CountryCode(found->get<std::string>()) : "";
+}
+
+void Obtain(const std::string& country) {
+    State& state = PerRun<State>();
+    Web::Cancel(state.running);
+    state.data = {StatusType::Obtained, country};
+    IPLocation::LocationObtained.Raise(state.data);
+}
+
+void AskFrom(const Tracked& owner, std::size_t index) {
+    State& state = PerRun<State>();
+    for (; index < std::min(state.hosts.size(), std::size(kPossibleServices)); ++index) {
+        const std::string& host = state.hosts[index];
+        if (host.empty()) continue;
+        const Service& service = kPossibleServices[index];
+        const std::string address = (Web::IsWebAddress(host) ? host : "https://" + host) + service.path;
+        return IPLocation::AskCountry(owner, address, service.countryKey, &Obtain,
+                                      [&owner, index] { AskFrom(owner, index + 1); });
+    }
+    state.data = {StatusType::Failed, "-"};
+}
+
+void OnFirstImpression(const std::string&, const ImpressionData& impression) {
+    const IPLocation::IPLocationData& data = IPLocation::Data();
+    if (data.Status != StatusType::Obtained) {
+        if (const std::string country = CountryCode(impression.country); !country.empty()) Obtain(country);
+    } else if (impression.country != data.Country) {
+        MX_AnalyticsUtility::SendEventWithParameters(
+            "CountryDiff", {{"ServicesCountry", data.Country}, {"MoPubCountry", impression.country}}, false, false);
+    }
+}
+
+}  // namespace
+
+const IPLocation::IPLocationData& IPLocation::Data() {
+    return PerRun<State>().data;
+}
+
+void IPLocation::SetHosts(std::vector<std::string> hosts) {
+    PerRun<State>().hosts = std::move(hosts);
+}
+
+void IPLocation::FetchCountry(const Tracked& owner) {
+    AdSdk::Get().ImpressionTracked.SubscribeOnce(PerRun<State>(), &OnFirstImpression);
+    AskFrom(owner, 0);
+}
+
+void IPLocation::AskCountry(const Tracked& owner, const std::string& service, const std::string& countryFieldName,
+                            std::function<void(const std::string&)> onSuccess, Action onFailure) {
+    PerRun<State>().running = Web::Get(owner, {service, kMaxAnswerBytes}, [=](const Web::Response& response) {
+        if (!response.IsOk()) Log::Error("{}", response.error);
+        const std::string country = response.IsOk() ? CountryIn(response.body, countryFieldName) : "";
+        country.empty() ? onFailure() : onSuccess(country);
+    });
+}
+
+void IPLocation::DoAfterCountyObtained(const Tracked& owner, Action action) {
+    if (Data().Status == StatusType::Obtained) return action();
+    LocationObtained.SubscribeOnce(owner, [action](const IPLocationData&) { action(); });
+}
+
+}  // namespace Quillbrook::Maravex::IPLocation

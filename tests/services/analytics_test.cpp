@@ -1,0 +1,108 @@
+#include "engine/storage/settings.h"
+#include "platform/local/journal.h"
+#include "services/maravex/analytics/analytic_manager.h"
+#include "services/maravex/analytics/firebase_user_analytics.h"
+#include "services/maravex/analytics/firebase_user_properties.h"
+#include "services/maravex/analytics/in_game_analytics_provider.h"
+#include "services/maravex/analytics/mx_analytics_utility.h"
+#include "services/maravex/maravex.h"
+#include "support/services_fixture.h"
+
+using namespace testing;
+using namespace AnalyticBindings;
+
+namespace {
+
+class AnalyticsTest : public ServicesFixture {
+protected:
+    std::vector<std::string> Names(const std::string& journal, const std::string& kind = "event") const {
+        std::vector<std::string> names;
+        for (const Json& line : JournalLines(journal, "kind", kind)) names.push_back(line["name"]);
+        return names;
+    }
+};
+
+TEST_F(AnalyticsTest, EventsAreDroppedWhileDisabledAndHeldInOrderUntilTheStartUp) {
+    auto& analytics = Maravex::AnalyticManager();
+    analytics.Initialize();
+    MX_AnalyticsUtility::SendEvent("Dropped", false, false);
+    analytics.EnableAnalytics();
+    MX_AnalyticsUtility::SendEventWithValue("First", 1.5f);
+    MX_AnalyticsUtility::SendEvent("Second", false, false, {AnalyticPlatform::Firebase});
+    EXPECT_THAT(Names("game_analytics"), IsEmpty());
+    RunFrames(2);
+    EXPECT_THAT(Names("app_analytics"), ElementsAre("MX_conv_est_0f000", "First", "Second"));
+    EXPECT_THAT(Names("game_analytics"), ElementsAre("First"));
+    EXPECT_EQ(JournalLines("app_events", "name", "First").at(0)["value"], 1.5);
+
+    for (const int value : {0, 3, 12}) analytics.SetUserProperty("Bucket", value, {1, 5, 10});
+    const std::vector<Json> buckets = JournalLines("app_analytics", "name", "Bucket");
+    ASSERT_THAT(buckets, SizeIs(2));
+    EXPECT_EQ(buckets[0]["value"], "1");
+    EXPECT_EQ(buckets[1]["value"], "10");
+
+    Restart();
+    Boot();
+    EXPECT_THAT(Names("app_analytics"), Contains("MX_conv_est_0f000").Times(1));
+}
+
+TEST_F(AnalyticsTest, TracingKeepsTheCallersValuesAndTheFunnelCarriesItsOwn) {
+    Boot();
+    InGameAnalyticsProvider::Bind({[] { return GameProgress::Level{2, "Ga"}; }, [] { return true; }});
+    AnalyticParameters parameters{{"LevelIndex", 3}, {"Nothing", {}}};
+    MX_AnalyticsUtility::SendEventWithParameters("Won", parameters, true, true);
+    EXPECT_EQ(ToJson(parameters), R"({"LevelIndex":3,"TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":-1,)"
+                                  R"("LevelTag":"Ga","SOUND_ENABLED":true})");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Nothing\" is NULL")));
+    EXPECT_THAT(Events("GD_EventComplete"), ElementsAre(Json{{"LevelIndex", 2}, {"LevelTag", "Ga"}, {"EventName", "Won"}}));
+    EXPECT_EQ(JournalLines("app_analytics", "name", "Won").at(0)["parameters"]["SOUND_ENABLED"], "True");
+}
+
+TEST_F(AnalyticsTest, TheLadderSendsEveryStepOnceOnTheGridOfTheLastStep) {
+    const struct {
+        const char* last;
+        double estimate;
+        std::size_t count;
+        const char* first;
+        const char* final;
+    } cases[] = {{"0.049", 0.0531, 2, "0f050", "0f052"},
+                 {"0.095", 0.3, 42, "0f097", "0f296"},
+                 {"0.600", 0.6149, 1, "0f610", "0f610"},
+                 {"0,5", 0.001, 2, "0f000", "0f001"},
+                 {"-1e18", 0.001, 2, "0f000", "0f001"}};
+    for (const auto& expected : cases) {
+        Restart();
+        _trace.clear();
+        Settings::SetString("LastSentEstLTV", expected.last);
+        for (int call = 0; call < 2; ++call) FirebaseUserAnalytics::SendEstLTVUpdatedEvents(expected.estimate);
+        const std::vector<std::string> sent = Traced(Trace::Kind::Event);
+        ASSERT_THAT(sent, SizeIs(expected.count)) << expected.last;
+        EXPECT_EQ(sent.front(), std::string("MX_conv_est_") + expected.first);
+        EXPECT_EQ(sent.back(), std::string("MX_conv_est_") + expected.final);
+    }
+    EXPECT_THAT(TakeWarnings(), SizeIs(2));
+}
+
+TEST_F(AnalyticsTest, StoredValuesReadBackOrFallToTheirDefaultsWithAWarning) {
+    FirebaseUserProperties::Increase_MX_estLTV_INT(0.1 + 0.2);
+    FirebaseUserProperties::Increase_MX_estLTV_INT(-1);
+    Settings::SetString("MX_estLTV_RV", "lots");
+    Settings::SetString("MX_estLTV_Banner", "inf");
+    Settings::SetString("ABTRC_LastLogin", "02/30/2026 12:00:00");
+    Restart();
+    Boot();
+    EXPECT_EQ(FirebaseUserProperties::MX_estLTV_ALL_DOUBLE(), 0.1 + 0.2);
+    EXPECT_THAT(TakeWarnings(), IsSupersetOf({HasSubstr("MX_estLTV_RV"), HasSubstr("MX_estLTV_Banner"),
+                                              HasSubstr("ABTRC_LastLogin")}));
+}
+
+TEST_F(AnalyticsTest, AJournalStaysWithinItsCapAndItsLinesStayJson) {
+    Journal journal("test");
+    for (int line = 0; line < 50; ++line) journal.Write("line", {{"text", std::string(100000, 'x') + "\n\xff{}"}});
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(_dataDirectory / "journals")) bytes += file.file_size();
+    EXPECT_LE(bytes, 2u << 20);
+    EXPECT_THAT(JournalLines("test"), Not(IsEmpty()));
+}
+
+}  // namespace
