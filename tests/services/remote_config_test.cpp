@@ -1,4 +1,5 @@
 #include "core/config/game_config.h"
+#include "engine/net/web.h"
 #include "engine/storage/settings.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "services/maravex/location/ip_location.h"
