@@ -54,7 +54,8 @@ TEST_F(AnalyticsTest, TracingKeepsTheCallersValuesAndTheFunnelCarriesItsOwn) {
     EXPECT_EQ(ToJson(parameters), R"({"LevelIndex":3,"TriggerAction":"[NO_CLICKS_YET]","PrevOppLevelIndex":-1,)"
                                   R"("LevelTag":"Ga","SOUND_ENABLED":true})");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Nothing\" is NULL")));
-    EXPECT_THAT(Events("GD_EventComplete"), ElementsAre(Json{{"LevelIndex", 2}, {"LevelTag", "Ga"}, {"EventName", "Won"}}));
+    EXPECT_THAT(Events("GD_EventComplete"),
+                ElementsAre(Json{{"LevelIndex", 2}, {"LevelTag", "Ga"}, {"EventName", "Won"}}));
     EXPECT_EQ(JournalLines("app_analytics", "name", "Won").at(0)["parameters"]["SOUND_ENABLED"], "True");
 }
 
@@ -92,8 +93,8 @@ TEST_F(AnalyticsTest, StoredValuesReadBackOrFallToTheirDefaultsWithAWarning) {
     Restart();
     Boot();
     EXPECT_EQ(FirebaseUserProperties::MX_estLTV_ALL_DOUBLE(), 0.1 + 0.2);
-    EXPECT_THAT(TakeWarnings(), IsSupersetOf({HasSubstr("MX_estLTV_RV"), HasSubstr("MX_estLTV_Banner"),
-                                              HasSubstr("ABTRC_LastLogin")}));
+    EXPECT_THAT(TakeWarnings(),
+                IsSupersetOf({HasSubstr("MX_estLTV_RV"), HasSubstr("MX_estLTV_Banner"), HasSubstr("ABTRC_LastLogin")}));
 }
 
 TEST_F(AnalyticsTest, AJournalStaysWithinItsCapAndItsLinesStayJson) {

@@ -115,7 +115,8 @@ TEST_F(BootTest, ASignInIsRepeatedAtTheNextStartUnlessThePlayerSignedOut) {
     const auto social = &Maravex::SocialPlatformManager;
     Boot();
     std::vector<std::int64_t> scores;
-    social().ReportScoreCalback.Subscribe(*this, [&](std::int64_t score, const auto&, bool) { scores.push_back(score); });
+    social().ReportScoreCalback.Subscribe(*this,
+                                          [&](std::int64_t score, const auto&, bool) { scores.push_back(score); });
     social().ReportScore(1, "Pops");
     social().Authenticate([&](bool) { social().ReportScore(2, "Pops"); });
     RunFrames(3);

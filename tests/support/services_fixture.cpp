@@ -90,7 +90,8 @@ std::vector<nlohmann::json> ServicesFixture::JournalLines(const std::string& jou
 std::vector<nlohmann::json> ServicesFixture::Events(const std::string& name) const {
     std::vector<Json> events;
     for (const Trace::Entry& entry : _trace) {
-        if (entry.kind == Trace::Kind::Event && entry.name == name) events.push_back(Json::parse(entry.details)["parameters"]);
+        if (entry.kind == Trace::Kind::Event && entry.name == name)
+            events.push_back(Json::parse(entry.details)["parameters"]);
     }
     return events;
 }

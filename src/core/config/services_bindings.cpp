@@ -5,6 +5,7 @@
 #include "core/managers/level_manager.h"
 #include "core/managers/mini_game_system_manager.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/per_run.h"
 #include "engine/base/registry.h"
 #include "services/maravex/analytics/in_game_analytics_provider.h"
 #include "services/remote_config/rc_client_setup.h"
@@ -23,7 +24,8 @@ std::optional<GameProgress::Level> CurrentLevel() {
 }  // namespace
 
 void BindGameToServices() {
-    Registry::Enter("Managers.MiniGameSystemManager").AddEvent("MiniGameStarted", MiniGameSystemManager::MiniGameStarted);
+    Registry::Enter("Managers.MiniGameSystemManager")
+        .AddEvent("MiniGameStarted", MiniGameSystemManager::MiniGameStarted);
     Registry::Enter("Managers.LevelManager").AddEvent("LevelSessionStarted", LevelManager::LevelSessionStarted);
     Registry::Enter("Managers.LevelManager+SessionData");
     InGameAnalyticsProvider::Bind({&CurrentLevel, &GameDataManager::IsSoundEnabled});

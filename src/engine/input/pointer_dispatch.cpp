@@ -106,6 +106,12 @@ SceneObject* LastPressed() {
     return PerRun<State>().lastPressed.Get();
 }
 
+SceneObject* PressedBy(int fingerId) {
+    const std::map<int, Finger>& fingers = PerRun<State>().fingers;
+    const auto found = fingers.find(fingerId);
+    return found == fingers.end() ? LastPressed() : found->second.pressed.Get();
+}
+
 void Dispatch() {
     State& state = PerRun<State>();
     for (const Touch& touch : Input::Touches()) {

@@ -13,6 +13,8 @@ SceneObject* HitTest(Vector2 screenPoint);
 SceneObject* HandlerAt(Vector2 screenPoint);
 /// The object that took the latest press; null when none did or it has gone.
 SceneObject* LastPressed();
+/// The object that holds this finger; `LastPressed` once it has lifted.
+SceneObject* PressedBy(int fingerId);
 
 /// For `Engine` only.
 void Dispatch();

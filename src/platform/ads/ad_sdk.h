@@ -44,7 +44,8 @@ public:
     /// The failures carry the error's text.
     Event<TextRef, TextRef> AdFailed, InterstitialFailed, RewardedFailed, RewardedFailedToPlay;
     Event<TextRef> AdClicked, AdExpanded, AdCollapsed;
-    Event<TextRef> InterstitialLoaded, InterstitialShown, InterstitialClicked, InterstitialDismissed, InterstitialExpired;
+    Event<TextRef> InterstitialLoaded, InterstitialShown, InterstitialClicked, InterstitialDismissed,
+        InterstitialExpired;
     Event<TextRef> RewardedLoaded, RewardedShown, RewardedClicked, RewardedClosed, RewardedExpired;
     Event<TextRef> RewardedLeavingApplication;
     /// The reward's label and amount.

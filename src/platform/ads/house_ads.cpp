@@ -34,10 +34,13 @@ std::unique_ptr<AdSdk> AdSdk::MakeLocal() {
 }
 
 void HouseAds::Start(const Config& config) {
-    Later(*this, [this, unit = config.adUnitId] {
-        _initialized = true;
-        SdkInitialized.Raise(unit);
-    }, kStartSeconds);
+    Later(
+        *this,
+        [this, unit = config.adUnitId] {
+            _initialized = true;
+            SdkInitialized.Raise(unit);
+        },
+        kStartSeconds);
 }
 
 std::string HouseAds::Refusal() const {
@@ -147,13 +150,15 @@ void HouseAds::RefreshBanner(TextRef unit, const Targeting&) {
 void HouseAds::LoadBanner(TextRef unit, float afterSeconds) {
     BannerSlot& slot = _banners.at(unit);
     slot.pending.Stop();
-    slot.pending = Later(*this, [this, unit] { OnBannerAnswer(unit); }, afterSeconds);
+    slot.pending = Later(
+        *this, [this, unit] { OnBannerAnswer(unit); }, afterSeconds);
 }
 
 void HouseAds::OnBannerAnswer(TextRef unit) {
     BannerSlot& slot = _banners.at(unit);
     const auto scheduleRefresh = [&] {
-        slot.pending = Later(*this, [this, unit] { OnBannerAnswer(unit); }, kBannerRefreshSeconds);
+        slot.pending = Later(
+            *this, [this, unit] { OnBannerAnswer(unit); }, kBannerRefreshSeconds);
     };
     // Nobody sees a hidden banner, so it is not replaced.
     if (slot.view && !slot.visible) return scheduleRefresh();

@@ -11,12 +11,15 @@ class LocalAttribution final : public AttributionSdk {
 public:
     void Start(Config config) override {
         _journal.Write("session");
-        Later(*this, [this, onChanged = std::move(config.onAttributionChanged)] {
-            _attribution = Attribution{"organic", "Organic", DeviceId::Installation()};
-            if (Settings::GetString(kTrackerKey) == _attribution->trackerToken) return;
-            Settings::SetString(kTrackerKey, _attribution->trackerToken);
-            if (onChanged) onChanged(*_attribution);
-        }, kLookUpSeconds);
+        Later(
+            *this,
+            [this, onChanged = std::move(config.onAttributionChanged)] {
+                _attribution = Attribution{"organic", "Organic", DeviceId::Installation()};
+                if (Settings::GetString(kTrackerKey) == _attribution->trackerToken) return;
+                Settings::SetString(kTrackerKey, _attribution->trackerToken);
+                if (onChanged) onChanged(*_attribution);
+            },
+            kLookUpSeconds);
     }
 
     std::optional<Attribution> CurrentAttribution() const override { return _attribution; }

@@ -17,7 +17,8 @@ public:
     void LaunchReviewFlow(const Tracked& owner, ReviewInfo info, std::function<void(ErrorCode)> onFinished) override {
         const bool issued = info.ticket > 0 && info.ticket <= _lastTicket;
         if (!issued || !IsDue()) {
-            Later(owner, [onFinished, issued] { onFinished(issued ? ErrorCode::NoError : ErrorCode::ErrorLaunchingFlow); });
+            Later(owner,
+                  [onFinished, issued] { onFinished(issued ? ErrorCode::NoError : ErrorCode::ErrorLaunchingFlow); });
             return;
         }
         Settings::SetString(kAskedKey, DateText::Write(Clock::Now()));

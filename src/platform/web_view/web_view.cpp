@@ -46,8 +46,9 @@ private:
     static duk_ret_t SendBeacon(duk_context* context) {
         duk_memory_functions memory;
         duk_get_memory_functions(context, &memory);
-        static_cast<ScriptHost*>(memory.udata)->_beacons.Write(
-            "beacon", {{"address", duk_safe_to_string(context, 0)}, {"data", duk_safe_to_string(context, 1)}});
+        static_cast<ScriptHost*>(memory.udata)
+            ->_beacons.Write("beacon",
+                             {{"address", duk_safe_to_string(context, 0)}, {"data", duk_safe_to_string(context, 1)}});
         return 0;
     }
 

@@ -59,7 +59,8 @@ void RCManager::Initialize(RCClientSetup clientSetup) {
     Quillbrook::Maravex::Production::NotificationManager::Initialized().Subscribe(
         *this, [this] { _notificationsInitialized = true; });
     _clientSetup = std::move(clientSetup);
-    DoAfterCondition(*this, [] { return RemoteConfigSdk::Get().IsInitialized(); }, [this] { StartUp(); });
+    DoAfterCondition(
+        *this, [] { return RemoteConfigSdk::Get().IsInitialized(); }, [this] { StartUp(); });
 }
 
 void RCManager::StartUp() {
@@ -79,9 +80,11 @@ void RCManager::StartUp() {
 }
 
 void RCManager::InGameFetch() {
-    DoAfterCondition(*this, [this] { return _configUpdated; }, [this] {
-        if (!std::exchange(_fetchUnderWay, true)) RefreshAttributes([this] { FetchConfigs(); });
-    });
+    DoAfterCondition(
+        *this, [this] { return _configUpdated; },
+        [this] {
+            if (!std::exchange(_fetchUnderWay, true)) RefreshAttributes([this] { FetchConfigs(); });
+        });
 }
 
 void RCManager::RefreshAttributes(Action next) {

@@ -90,14 +90,23 @@ AnalyticParameters AdRequestFillData::EventParameters() const {
 }
 
 std::string AdRequestFillData::GetFieldValues(const AdRequestFillData& obj) {
-    const AnalyticParameters members{
-        {"readyToUse", obj.readyToUse}, {"responseTime", obj.responseTime},
-        {"networkResponseTime", obj.networkResponseTime}, {"lineItemKey", obj.lineItemKey},
-        {"rawRevenue", obj._rawRevenue}, {"_lineItemName", obj._lineItemName},
-        {"_parsedEstValue", obj._parsedEstValue}, {"networkName", obj.networkName}, {"valueType", obj.valueType},
-        {"formatIssue", obj.formatIssue}, {"lineItemName", obj._lineItemName}, {"precision", obj.precision()},
-        {"isExact", obj.isExact()}, {"isUndisclosed", obj.isUndisclosed()}, {"undisclosed", obj.undisclosed()},
-        {"estValue", obj.estValue()}, {"revenue", obj.revenue()}};
+    const AnalyticParameters members{{"readyToUse", obj.readyToUse},
+                                     {"responseTime", obj.responseTime},
+                                     {"networkResponseTime", obj.networkResponseTime},
+                                     {"lineItemKey", obj.lineItemKey},
+                                     {"rawRevenue", obj._rawRevenue},
+                                     {"_lineItemName", obj._lineItemName},
+                                     {"_parsedEstValue", obj._parsedEstValue},
+                                     {"networkName", obj.networkName},
+                                     {"valueType", obj.valueType},
+                                     {"formatIssue", obj.formatIssue},
+                                     {"lineItemName", obj._lineItemName},
+                                     {"precision", obj.precision()},
+                                     {"isExact", obj.isExact()},
+                                     {"isUndisclosed", obj.isUndisclosed()},
+                                     {"undisclosed", obj.undisclosed()},
+                                     {"estValue", obj.estValue()},
+                                     {"revenue", obj.revenue()}};
     std::string text = "\n+AdRequestFillData :\n";
     for (const auto& [name, value] : members) text += fmt::format("|-{} : {} \n", name, ToText(value));
     return text;

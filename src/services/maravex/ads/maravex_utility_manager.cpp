@@ -46,11 +46,13 @@ bool MaravexUtilityManager::CanShowInterstitial() const {
 
 void MaravexUtilityManager::OnRestart() {
     _initialRequestRoutine.Stop();
-    _initialRequestRoutine = DoAfterCondition(*this, [] { return Maravex::AdManager().IsMoPubSdkInitialized(); }, [] {
-        MX_AdUtility::RequestBanner();
-        MX_AdUtility::RequestRewardedAd();
-        MX_AdUtility::RequestInterstitialAd();
-    });
+    _initialRequestRoutine = DoAfterCondition(
+        *this, [] { return Maravex::AdManager().IsMoPubSdkInitialized(); },
+        [] {
+            MX_AdUtility::RequestBanner();
+            MX_AdUtility::RequestRewardedAd();
+            MX_AdUtility::RequestInterstitialAd();
+        });
     _gapRoutine.Stop();
     if (RCDefaultValues::InterstitialShowGap() > 0) _gapRoutine = StartRoutine(CountGap());
 }

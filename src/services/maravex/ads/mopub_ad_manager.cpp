@@ -29,7 +29,8 @@ void MoPubAdManager::Initialize(Component& container, AdUnitId anyAdUnitId, bool
     const auto start = [=, this] { StartSdk(anyAdUnitId, isConsentGiven); };
     if (std::exchange(_isInitCalled, true)) {
         _deferredStart.Stop();
-        _deferredStart = DoAfterCondition(container, [this] { return !_isInitCalled && IsSdkInitialized(); }, start);
+        _deferredStart = DoAfterCondition(
+            container, [this] { return !_isInitCalled && IsSdkInitialized(); }, start);
         return;
     }
     start();

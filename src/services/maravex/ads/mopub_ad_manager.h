@@ -32,7 +32,9 @@ public:
     void RequestRewardedVideo(AdUnitId adUnitId) override { Request(_rewarded, adUnitId); }
     void ShowRewardedVideo(AdUnitId adUnitId, const std::string& from) override;
     bool HasRewardedVideo(AdUnitId adUnitId) const override;
-    std::vector<Reward> GetAvailableRewards(AdUnitId unit) const override { return AdSdk::Get().AvailableRewards(unit); }
+    std::vector<Reward> GetAvailableRewards(AdUnitId unit) const override {
+        return AdSdk::Get().AvailableRewards(unit);
+    }
     void SelectReward(AdUnitId unit, const Reward& reward) override { AdSdk::Get().SelectReward(unit, reward); }
 
     /// Null when the unit has no loaded ad.

@@ -68,8 +68,8 @@ void MoPubAdManager::SubscribeToSdk() {
         RequestRewardedVideo(id);
     });
     sdk.RewardedFailedToPlay.Subscribe(*this, [this](AdUnitId id, Words) { SetRewardedResult(id, AdResult::ERROR); });
-    sdk.RewardedReceivedReward.Subscribe(*this,
-                                         [this](AdUnitId id, Words, float) { SetRewardedResult(id, AdResult::REWARD); });
+    sdk.RewardedReceivedReward.Subscribe(
+        *this, [this](AdUnitId id, Words, float) { SetRewardedResult(id, AdResult::REWARD); });
     sdk.RewardedClosed.Subscribe(*this, &MoPubAdManager::OnRewardedClosed);
 
     sdk.ImpressionTracked.Subscribe(*this, [this](AdUnitId id, const ImpressionData& impression) {
@@ -106,7 +106,8 @@ void MoPubAdManager::OnBannerLoaded(AdUnitId adUnitId, float height) {
     MarkFilled(*unit);
     const std::shared_ptr<AdRequestFillData> fill = unit->fillData;
     OnBannerLoadedEvent.Raise(adUnitId, height);
-    DoAfterCondition(*_container, [fill] { return fill->readyToUse; }, [fill] { BookBanner(*fill); });
+    DoAfterCondition(
+        *_container, [fill] { return fill->readyToUse; }, [fill] { BookBanner(*fill); });
 }
 
 void MoPubAdManager::OnInterstitialDismissed(AdUnitId adUnitId) {

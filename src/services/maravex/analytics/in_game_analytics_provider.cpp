@@ -1,8 +1,10 @@
 #include "services/maravex/analytics/in_game_analytics_provider.h"
 
 #include "engine/base/per_run.h"
+#include "engine/canvas/button.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
+#include "engine/input/pointer_dispatch.h"
 #include "engine/scene/scene_object.h"
 #include "services/maravex/maravex_logger.h"
 
@@ -22,12 +24,12 @@ enum class Walk { TouchDown, TouchUp, GameProgress };
 
 SceneObject* TargetOf(const PointerTargets& pointer, Walk walk) {
     if (walk == Walk::TouchDown && pointer.underFinger) return pointer.underFinger.Get();
-    if (walk == Walk::TouchDown && pointer.underPress) return pointer.underPress.Get();
     return pointer.pressed.Get();
 }
 
 const SceneObject* ControlOf(const SceneObject& target) {
-    const auto* control = dynamic_cast<const Component*>(target.GetInParents<PointerHandler>());
+    const Component* control = target.GetInParents<Button>();
+    if (!control) control = dynamic_cast<const Component*>(target.GetInParents<PointerHandler>());
     return control ? &control->Object() : nullptr;
 }
 
@@ -103,7 +105,8 @@ void InGameAnalyticsProvider::GetAdditionalAnalytics(
 std::optional<PointerTargets> InGameAnalyticsProvider::GetLastPointerEventDataForPointer(int pointerOrTouchId) {
     if (pointerOrTouchId < 0 || pointerOrTouchId >= std::ssize(Input::Touches())) return std::nullopt;
     Initialize();
-    return PointerTargets{};
+    const Touch& touch = Input::Touches()[pointerOrTouchId];
+    return PointerTargets{Pointers::HitTest(touch.position), Pointers::PressedBy(touch.id)};
 }
 
 void InGameAnalyticsProvider::OnTouchDownTracked(int touchCount) {

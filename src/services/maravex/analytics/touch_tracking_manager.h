@@ -6,7 +6,6 @@
 /// The objects that one touch has to do with.
 struct PointerTargets {
     Handle<SceneObject> underFinger;
-    Handle<SceneObject> underPress;
     /// The object that took the press.
     Handle<SceneObject> pressed;
 };

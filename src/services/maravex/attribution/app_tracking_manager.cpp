@@ -38,10 +38,12 @@ void AppTrackingManager::Initialize(const AppTrackingManagerConfig& appTrackingM
     AttributionSdk& sdk = AttributionSdk::Get();
     sdk.Start({.appToken = _config.appToken, .onAttributionChanged = &OnAttributionChanged});
     auto& runner = Maravex::Instance()->Object().AddChild("AnalyticsRoutineRunner").Add<CoroutineRunner>();
-    DoAfterCondition(runner, [&sdk] { return sdk.CurrentAttribution().has_value(); }, [this, &sdk] {
-        OnAttributionChanged(*sdk.CurrentAttribution());
-        _isInitilized = true;
-    });
+    DoAfterCondition(
+        runner, [&sdk] { return sdk.CurrentAttribution().has_value(); },
+        [this, &sdk] {
+            OnAttributionChanged(*sdk.CurrentAttribution());
+            _isInitilized = true;
+        });
 }
 
 void AppTrackingManager::OnAttributionChanged(const AttributionSdk::Attribution& attribution) {

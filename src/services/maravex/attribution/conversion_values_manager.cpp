@@ -69,7 +69,8 @@ std::vector<float> ConversionValuesManager::DeSerialize(const std::string& text)
 
 std::uint8_t ConversionValuesManager::FindConversionValueByRange(double ltvInDollars) const {
     const std::vector<float>& bounds = _mapping.MappingValues;
-    const auto above = std::ranges::find_if(bounds, [cents = ltvInDollars * 100](float bound) { return bound > cents; });
+    const auto above =
+        std::ranges::find_if(bounds, [cents = ltvInDollars * 100](float bound) { return bound > cents; });
     return static_cast<std::uint8_t>(std::clamp<std::ptrdiff_t>(above - bounds.begin() - 1, 0, UINT8_MAX));
 }
 

@@ -37,7 +37,8 @@ void MX_AppTrackingAnalyticUtility::SetInterstitialAdCount() {
 void MX_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(const std::string& eventToken,
                                                                  bool withGameProgressTracing,
                                                                  const TextMap& parameters) {
-    if (eventToken.empty()) return Log::Error("Send App Tracking Analytic error \"EVENT TOKEN IS EMPTY\" - while sending ");
+    if (eventToken.empty())
+        return Log::Error("Send App Tracking Analytic error \"EVENT TOKEN IS EMPTY\" - while sending ");
     try {
         Maravex::AppTrackingManager().TrackEvent(eventToken, parameters, withGameProgressTracing);
     } catch (const std::exception&) {

@@ -34,7 +34,8 @@ void DeepLinkManager::OnDeepLinkActivated(const std::string& url) {
     if (!url.starts_with(kSchemePrefix) || sections.size() < 2) return;
     for (const std::string& part : Split(sections[1], "/")) {
         const std::vector<std::string> pair = Split(part, ",");
-        if (pair.size() < 2 || !state.deepLinkParameters.emplace(Trim(pair[0], "{}"), Trim(pair[1], "{}")).second) return;
+        if (pair.size() < 2 || !state.deepLinkParameters.emplace(Trim(pair[0], "{}"), Trim(pair[1], "{}")).second)
+            return;
     }
 }
 

@@ -31,7 +31,8 @@ void PixelWebView::HandlePixelTypes(const std::string& htmlFile) {
     _facebook.present = htmlFile.find("fbq") != std::string::npos;
     _snap.present = htmlFile.find("snaptr") != std::string::npos;
     _webView->Show();
-    DoAfterCondition(*this, [this] { return _pageFinished; }, [this] { OnPageFinished(); });
+    DoAfterCondition(
+        *this, [this] { return _pageFinished; }, [this] { OnPageFinished(); });
 }
 
 void PixelWebView::OnPageFinished() {

@@ -38,7 +38,9 @@ public:
 
     Development::MoPubAdManager& MoPubAdManager() { return _driver; }
 
-    void InitializeMoPub(Component&, const MoPubAdManagerConfig& config, bool) override { _moPubAdUnits = Units(config); }
+    void InitializeMoPub(Component&, const MoPubAdManagerConfig& config, bool) override {
+        _moPubAdUnits = Units(config);
+    }
     bool IsMoPubSdkInitialized() const override { return true; }
     void ReportApplicationOpen(const std::string&) override {}
     void SetMopubStatus(bool enabled) override { _driver.SetStatus(enabled); }

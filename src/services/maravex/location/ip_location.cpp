@@ -19,8 +19,9 @@ struct Service {
 };
 
 constexpr Service kPossibleServices[] = {
-    {"/v2/free/self/countryCode", ""}, {"/json/", "countryCode"},  {"/json/", "country_code"}, {"/json/", "country_code"},
-    {"/json", "country"},              {"/json/", "country_code"}, {"/json/", "country_code"}};
+    {"/v2/free/self/countryCode", ""}, {"/json/", "countryCode"}, {"/json/", "country_code"},
+    {"/json/", "country_code"},        {"/json", "country"},      {"/json/", "country_code"},
+    {"/json/", "country_code"}};
 constexpr std::size_t kMaxAnswerBytes = 64 << 10;
 
 struct State : Tracked {

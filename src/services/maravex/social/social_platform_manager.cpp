@@ -24,14 +24,16 @@ void SocialPlatformManager::ReportScore(std::int64_t score, const std::string& b
 
 void SocialPlatformManager::ReportProgress(const std::string& achievementID, double progress) {
     if (!IsAuthenticated()) return;
-    SocialSdk::Get().ReportProgress(*this, achievementID, progress,
-                                    [=, this](bool sent) { ReportProgressCallback.Raise(achievementID, progress, sent); });
+    SocialSdk::Get().ReportProgress(*this, achievementID, progress, [=, this](bool sent) {
+        ReportProgressCallback.Raise(achievementID, progress, sent);
+    });
 }
 
 void SocialPlatformManager::IncrementAchievement(const std::string& achievementID, int steps) {
     if (!IsAuthenticated()) return;
-    SocialSdk::Get().IncrementAchievement(
-        *this, achievementID, steps, [=, this](bool sent) { IncrementAchievementCallback.Raise(achievementID, steps, sent); });
+    SocialSdk::Get().IncrementAchievement(*this, achievementID, steps, [=, this](bool sent) {
+        IncrementAchievementCallback.Raise(achievementID, steps, sent);
+    });
 }
 
 void SocialPlatformManager::ShowSignedIn(void (SocialSdk::*show)()) {

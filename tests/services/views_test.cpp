@@ -1,0 +1,132 @@
+#include "engine/canvas/rect_transform.h"
+#include "platform/look/look.h"
+#include "platform/views/system_view.h"
+#include "services/maravex/ads/mx_ad_utility.h"
+#include "services/maravex/analytics/mx_analytics_utility.h"
+#include "services/maravex/maravex.h"
+#include "services/maravex/social/social_platform_manager.h"
+#include "support/services_fixture.h"
+
+using namespace testing;
+
+namespace {
+
+class ServiceViewsTest : public ServicesFixture {
+protected:
+    void Press(const std::string& name) {
+        ASSERT_TRUE(RunUntil([&] { return Scenes::FindObject(name); })) << name;
+        Tap(ScreenPosition(*Scenes::FindObject(name)));
+        RunFrames(2);
+    }
+
+    /// A button of the game, in the middle of the screen.
+    Button& AddGameButton() {
+        SceneObject& canvas = Look::AddCanvas(Scenes::Active().Root(), "Screen", 100).Object();
+        return Look::WideButton(canvas, "Play", Layout::Centered({400, 150}), "Play");
+    }
+
+    bool IsAskedToRate() {
+        Maravex::RatingSystem().Rate();
+        RunFrames(3);
+        return Scenes::FindObject("ReviewDialog");
+    }
+};
+
+TEST_F(ServiceViewsTest, AfterARefusalTheSwitchedOffJournalsStaySilentForGood) {
+    Boot();
+    Press("ConsentRefuse");
+    EXPECT_EQ(JournalLines("attribution", "token", "consent_changed").at(0)["callback"]["ok"], "0");
+    const auto switchedOff = [this] {
+        return std::pair(JournalLines("game_analytics"), JournalLines("app_analytics"));
+    };
+    const auto before = switchedOff();
+    ASSERT_THAT(before.second, Not(IsEmpty()));
+    const auto play = [this] {
+        MX_AnalyticsUtility::SendEvent("Played", true, true);
+        MX_AnalyticsUtility::SetUserProperty("Mood", "good");
+        Background(100);
+        RunSeconds(10);
+        EXPECT_FALSE(SystemView::Topmost());
+    };
+    play();
+    Restart();
+    Boot();
+    play();
+
+    EXPECT_EQ(switchedOff(), before);
+    EXPECT_THAT(Events("Played"), SizeIs(2));
+    for (const Json& line : JournalLines("app_events")) EXPECT_FALSE(line.contains("advertiser_id"));
+    EXPECT_EQ(_ads->starts.at(0).networks.at(0).mediationSettings, (TextMap{{"npa", "1"}}));
+}
+
+TEST_F(ServiceViewsTest, AcceptingKeepsTheJournalsAndAddsTheAdvertisingIdentifier) {
+    Boot();
+    Press("ConsentAccept");
+    MX_AnalyticsUtility::SendEvent("Played", false, false);
+    EXPECT_THAT(JournalLines("app_analytics", "name", "Played"), SizeIs(1));
+    EXPECT_TRUE(JournalLines("app_events", "name", "Played").at(0).contains("advertiser_id"));
+}
+
+TEST_F(ServiceViewsTest, ARewardedAdCoversTheGameAndPaysOnlyAfterItsCountdown) {
+    BootWith(Json::object());
+    std::vector<AdResult> results;
+    MX_AdUtility::OnRewardedAdWatched.Subscribe(*this,
+                                                [&](auto&, auto&, AdResult result) { results.push_back(result); });
+    AddGameButton().Clicked.Subscribe(*this, [] { MX_AdUtility::ShowRewardedAd("Chest"); });
+    Press("Play");
+    RunSeconds(1.5);
+    Press("Play");
+    ASSERT_THAT(Events("AD_REW_OPP"), SizeIs(1));
+    EXPECT_EQ(Events("AD_REW_OPP")[0]["TriggerAction"], "Screen/Play");
+    Background(30);
+    Press("AdClose");
+    EXPECT_THAT(results, ElementsAre(AdResult::CLOSE));
+
+    ASSERT_TRUE(RunUntil(&MX_AdUtility::HasRewardedVideo));
+    Press("Play");
+    ASSERT_TRUE(RunUntil([] { return SystemView::Topmost()->WayOut.Get(); }));
+    Press("AdClose");
+    EXPECT_THAT(results, ElementsAre(AdResult::CLOSE, AdResult::REWARD));
+    EXPECT_FALSE(SystemView::Topmost());
+}
+
+TEST_F(ServiceViewsTest, TracedEventsNameTheControlLastTouched) {
+    BootWith(Json::object());
+    AddGameButton();
+    Press("Play");
+    MX_AnalyticsUtility::SendEvent("Later", true, false);
+    Tap({20, 1000});
+    RunFrames();
+    MX_AnalyticsUtility::SendEvent("Later", true, false);
+    EXPECT_EQ(Events("Later").at(0)["TriggerAction"], "[CachedTrack(Up)]Screen/Play");
+    EXPECT_FALSE(Events("Later").at(1).contains("TriggerAction"));
+}
+
+TEST_F(ServiceViewsTest, TheReviewDialogReturnsAfterAMonthAndNeverAfterARating) {
+    constexpr double kMonthSeconds = 30 * 24 * 3600;
+    BootWith(Json::object());
+    ASSERT_TRUE(IsAskedToRate());
+    Press("ReviewRate");
+    Press("ReviewLater");
+    EXPECT_FALSE(IsAskedToRate());
+
+    Clock::Skip(kMonthSeconds);
+    ASSERT_TRUE(IsAskedToRate());
+    Press("Star4");
+    Press("ReviewRate");
+    EXPECT_THAT(JournalLines("reviews"), ElementsAre(Truly([](const Json& line) { return line["stars"] == 4; })));
+    Clock::Skip(kMonthSeconds);
+    EXPECT_FALSE(IsAskedToRate());
+}
+
+TEST_F(ServiceViewsTest, TheLeaderboardSignsInAndShowsTheBestScore) {
+    BootWith(Json::object());
+    auto& social = Maravex::SocialPlatformManager();
+    social.ShowLeaderboards();
+    Press("ListClose");
+    for (const int score : {40, 12}) social.ReportScore(score, "Pops");
+    social.ShowLeaderboards();
+    EXPECT_EQ(SystemView::Topmost()->Object().Find("Value")->Require<Text>().text, "40");
+}
+
+}  // namespace
