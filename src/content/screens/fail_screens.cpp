@@ -50,9 +50,9 @@ Button& AddPlainButton(SceneObject& card, const char* label) {
 template <class Variant>
 RewardedOptionPopupVariantUI& Furnish(SceneObject& root, const Offer& offer) {
     SceneObject& card = Look::Card(root.SetName("Offer"), "Card", Layout::Centered({840, 980}, {0, -10})).Object();
-    const Layout top = Layout::At(Anchor::kTop, {0, -20}, {900, 250});
+    const Layout top = Layout::At(Anchor::kTop, {0, 0}, {1000, 278});
     SceneObject& ribbon = Look::Icon(card, "Ribbon", top, "screens/ribbon.svg").Object();
-    Look::Title(ribbon, "Heading", Layout::Centered({580, 150}, {0, 26}), offer.heading, 100);
+    Look::Title(ribbon, "Heading", Layout::Centered({640, 160}, {0, 29}), offer.heading, 100);
     const auto setCountdown = AddCountdown(card, offer);
     Button& rewarded = Look::WideButton(card, "RewardedButton", Layout::At(Anchor::kBottom, {0, 305}, {700, 170}),
                                         offer.rewardedLabel, Palette::kGreen, Icons::kPlayAd);

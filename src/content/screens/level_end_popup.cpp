@@ -9,6 +9,8 @@ constexpr float kOpeningSeconds = 0.7f;
 constexpr float kClosingSeconds = 0.25f;
 /// The opening clip goes on turning the rays until the closing one takes over.
 constexpr float kTurningSeconds = 4;
+constexpr Color kWashTop = Color::Hex(0x6A3FE0, 0.62f);
+constexpr Color kWashBottom = Color::Hex(0x35208F, 0.8f);
 const Vector2 kEmblem{0, 190};
 
 void AddVerdict(SceneObject& look, std::string words, Color color, AnimationClip& opening) {
@@ -55,7 +57,9 @@ void AddLevelEndPopup(SceneObject& screens) {
     SceneObject& root = popup.Object();
     auto& relay = root.Add<AnimEventTriggerDetector>();
     popup._eventTriggerDetector = relay;
-    popup._backGroundInputBlocker = Look::Dimmer(root, "Dimmer", 0.55f);
+    popup._backGroundInputBlocker = Look::Dimmer(root);
+    popup._backGroundInputBlocker->color = kWashTop;
+    popup._backGroundInputBlocker->bottomColor = kWashBottom;
 
     SceneObject& content = AddElement(root, "Content");
     AnimationClip opening(kTurningSeconds);

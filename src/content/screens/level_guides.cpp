@@ -7,7 +7,7 @@ namespace Content {
 namespace {
 
 constexpr float kPressedScale = 0.84f;
-const Vector2 kFingertip{0.4f, 0.95f};
+const Vector2 kFingertip{0.415f, 0.92f};
 
 }  // namespace
 
@@ -16,7 +16,8 @@ void AddTutorialHand(SceneObject& screens) {
         AddScreen<TutorialHandOverlayUI>(screens, OverlayTypes::TutorialHandOverlayUI, Depths::kOverlay + 1);
     SceneObject& point = AddElement(overlay.Object(), "TutorialHand", Layout::At(Anchor::kBottomLeft, {0, 0}, {0, 0}));
     point.SetActive(false);
-    SceneObject& ripple = Look::Icon(point, "Ripple", Layout::Centered({190, 190}), Icons::kRing).Object();
+    SceneObject& ripple =
+        Look::Icon(point, "Ripple", Layout::Centered({190, 190}), Icons::kRing, Palette::kYellow).Object();
     Layout atFingertip = Layout::Centered({250, 250});
     atFingertip.pivot = kFingertip;
     SceneObject& hand = Look::Icon(point, "Hand", atFingertip, Icons::kHand).Object().SetLocalEulerAngles({0, 0, 22});

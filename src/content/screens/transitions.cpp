@@ -65,9 +65,9 @@ Emitter Fountain(const char* sprite, RandomRange size, std::vector<Color> colors
     return {{.material = Materials::Sprite(sprite),
              .rate = 280,
              .seconds = 0.35f,
-             .shape = EmitterShape::Cone(15, 1.5f),
+             .shape = EmitterShape::Cone(14, 4.5f),
              .lifetime = {1.4f, 1.6f},
-             .speed = {28, 50},
+             .speed = {34, 54},
              .size = size,
              .colors = std::move(colors),
              .gravity = 52},
@@ -86,14 +86,14 @@ Emitter ConfettiCannon(float side) {
              .seconds = 0.15f,
              .shape = EmitterShape::Cone(19),
              .lifetime = {1.3f, 1.8f},
-             .speed = {22, 66},
+             .speed = {44, 78},
              .size = {0.35f, 0.65f},
              .spin = {-520, 520},
              .colors = kParty,
              .gravity = 17,
              .drag = 3},
-            {side * 6, -7, 0},
-            Heading(-side * 21)};
+            {side * 6.5f, -6, 0},
+            Heading(-side * 16)};
 }
 
 Emitter Ripples() {
@@ -105,7 +105,7 @@ Emitter Ripples() {
              .size = 28,
              .colors = kWater,
              .sizeOverLife = {{0, 0}, {0.4f, 0.55f}, {1, 1}},
-             .alphaOverLife = {{0.4f, 0.9f}, {1, 0}}}};
+             .alphaOverLife = {{0.1f, 0.7f}, {1, 0}}}};
 }
 
 Emitter Vortex() {
@@ -154,7 +154,7 @@ void AddTransitions(SceneObject& screens) {
         Explosion(Icons::kSparkle, 26, {0.4f, 1}, {Palette::kWhite, Palette::kYellow.Lighter(0.4f)});
     const std::vector<Color> embers{Palette::kYellow, Palette::kOrange};
 
-    add(BubbleSplashParticles, Emitters{Curtain(Icons::kBubble, true, 200, {0.8f, 3.4f}, {14, 26}, kWater)});
+    add(BubbleSplashParticles, Emitters{Curtain(Icons::kBubble, true, 200, {0.8f, 3.4f}, {18, 40}, kWater)});
     add(GoldenKeyParticles, Emitters{Spinning(Explosion(Icons::kKey, 44, {1.1f, 2.2f})), glitter});
     add(WaterShowerParticles, Emitters{Curtain(Icons::kDrop, false, 320, {0.5f, 1.4f}, {22, 34}, kWater)});
     add(WaterSplashParticles,
@@ -163,8 +163,8 @@ void AddTransitions(SceneObject& screens) {
     add(WaterVortexParticles, Emitters{Vortex()});
     add(CoinParticles, Emitters{Spinning(Fountain(Icons::kCoin, {0.9f, 1.6f})), glitter});
     add(HeavenParticles, Emitters{ConfettiCannon(-1), ConfettiCannon(1), glitter});
-    add(HellParticles, Emitters{Curtain("screens/flame.svg", true, 130, {1.6f, 3.8f}, {10, 24}),
-                                Curtain(Icons::kSparkle, true, 90, {0.3f, 0.7f}, {18, 28}, embers)});
+    add(HellParticles, Emitters{Curtain("screens/flame.svg", true, 130, {1.6f, 3.8f}, {14, 36}),
+                                Curtain(Icons::kSparkle, true, 90, {0.3f, 0.7f}, {24, 44}, embers)});
 
     auto& fade = AddScreen<AlphaTweenTransitionUI>(screens, AlphaTransition, Depths::kTransition);
     fade._image = Look::Panel(fade.Object(), "Fade", Layout::Fill(), Palette::kInk.WithAlpha(0));
