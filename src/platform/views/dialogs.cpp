@@ -74,8 +74,8 @@ SceneObject& Dialogs::ShowConsent(std::function<void(bool)> onAnswer) {
         AddEmblem(dialog.card, "services/privacy.svg");
         AddHeading(dialog.card, "Your privacy", 240);
         Look::Label(dialog.card, "Body", Layout::At(Anchor::kTop, {0, -475}, {kTextWidth, 340}),
-                    "May Fiddlebox keep play statistics and use an advertising ID? They stay on this device, and "
-                    "you get the whole game either way.",
+                    "May Fiddlebox use analytics and an advertising ID? If you refuse, it keeps only a basic event "
+                    "log. You get the whole game either way.",
                     48);
         // Alike in size and colour, so that neither is the easier choice.
         AddAnswer(dialog, "ConsentRefuse", "Refuse", Palette::kBlue, -1, [onAnswer] { onAnswer(false); });
