@@ -51,6 +51,8 @@ public:
     int ObjectPrizeForSashimiWithMoney = 0;
     bool RewardedObjectsShowIs2D = false;
     bool RewardedObjectsShowIs3D = false;
+    /// These three lists begin with item 1: the free item is never offered.
+    std::vector<std::string> RewardedObjectNames;
     HideableSpriteList RewardedObjectSpritesHideable;
     HideableGameObjectList RewardedGameObjectsHideable;
 
