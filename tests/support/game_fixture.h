@@ -11,14 +11,15 @@
 
 /// The real main scene without the services, so no advertisement is ever ready.
 class GameFixture : public EngineFixture {
-protected:
+public:
     /// What a win of a blank game pays.
     static constexpr int kPrize = 30;
 
-    GameFixture();
-
     /// A game with only a camera and a fail screen, which the test itself wins or loses.
     static Content::MiniGame BlankGame(MiniGameTypes kind, MiniGameManager::Switches switches = {});
+
+protected:
+    GameFixture();
 
     /// Loads the main scene with an order such as {"Ga", "2Aa"}; the first mini-game's scene is still to load.
     void LoadMainScene(const std::vector<std::string>& order);

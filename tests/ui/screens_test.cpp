@@ -1,8 +1,10 @@
+#include "content/main_scene/main_scene.h"
 #include "content/screens/mini_game_widgets.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "support/game_fixture.h"
+#include "support/services_fixture.h"
 #include "ui/transitions/transitions.h"
 
 using namespace testing;
@@ -10,6 +12,7 @@ using namespace testing;
 namespace {
 
 using ScreensTest = GameFixture;
+using ScreensWithAdsTest = ServicesFixture;
 
 TEST_F(ScreensTest, EveryChoiceOnAFailScreenEndsAsItShould) {
     enum class Choice { AdWatched, AdClosed, PlainButton, Countdown };
@@ -59,6 +62,25 @@ TEST_F(ScreensTest, EveryChoiceOnAFailScreenEndsAsItShould) {
             EXPECT_THAT(Traced(Trace::Kind::Event), Contains(row.event));
         }
     }
+}
+
+TEST_F(ScreensWithAdsTest, TheRewardedButtonPlaysAnAdThatEarnsASecondChance) {
+    BootWith(Json::object());
+    GameConfig::PinLevel(LevelIDs::Ga);
+    Content::RegisterMainScene({GameFixture::BlankGame(MiniGameTypes::PopIt)});
+    Scenes::Load(Content::kMainScene, Scenes::Mode::Single);
+    RunSeconds(5);
+    const Handle<MiniGameManager> failed = MiniGameSystemManager::CurrentMiniGameManager;
+    failed->OpenRewardedPopup();
+    RunSeconds(2.5);
+    Tap(ScreenRect(*Scenes::FindObject("RewardedButton")).Center());
+    EXPECT_FALSE(UIManager::ActivePopupType());
+
+    ASSERT_TRUE(RunUntil([&] { return !failed; }));
+    EXPECT_THAT(Events("UI_Button_SecondChance"),
+                ElementsAre(Truly([](const Json& sent) { return sent["LevelIndex"] == 1; })));
+    EXPECT_THAT(Events("GD_LevelComplete"), IsEmpty());
+    EXPECT_TRUE(MiniGameSystemManager::CurrentMiniGameManager->IsPlayable());
 }
 
 TEST_F(ScreensTest, WithoutAnAdTheFailScreenSaysSoAndStays) {

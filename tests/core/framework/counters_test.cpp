@@ -1,5 +1,7 @@
 #include "core/framework/game_items.h"
+#include "core/framework/paint_counter.h"
 #include "core/framework/timer.h"
+#include "engine/render/drawable.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -16,6 +18,25 @@ TEST_F(CountersTest, ATimerReportsOnceUnlessItWasMadeWithNoTime) {
         while (++tick < 6) timer.Tick(1);
         EXPECT_EQ(ticks, expectedTicks);
     }
+}
+
+TEST_F(CountersTest, PaintIsReportedOnceFromEitherSideButNotBeforeItIsCounted) {
+    SceneObject& plate = NewObject();
+    auto& surface = plate.Add<PaintableTexture>(UnitQuad(), glm::ivec2(32));
+    int reports = 0;
+    for (const Trend trend : {Trend::Ascending, Trend::Descending}) {
+        auto& watcher = plate.Add<ChangeCounterBehaviour>();
+        watcher.Counter = plate.Add<ChangeCounter>(surface);
+        watcher.Counter->CountsRemaining = trend == Trend::Descending;
+        watcher.PaintValue = 500;
+        watcher._trend = trend;
+        watcher._onPaintEnd.Subscribe(*this, [&] { ++reports; });
+    }
+    RunFrames(5);
+    EXPECT_EQ(reports, 0);
+    surface.Paint({.toBrush = Math::Compose({}, {}, Vector3(2.2f))});
+    RunFrames(5);
+    EXPECT_EQ(reports, 2);
 }
 
 TEST_F(CountersTest, TheFinishLineIsReportedOnceAfterItIsPassed) {

@@ -177,6 +177,24 @@ TEST_F(LevelFlowTest, AGamesParameterCannotReplaceOneOfTheLevelEvent) {
     EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("LevelTag")));
 }
 
+TEST_F(LevelFlowTest, AGamesLightReturnsAfterAMetaGameAndDoesNotReachTheNextLevel) {
+    StartGame();
+    MiniGameSystemManager& host = GameManager::MiniGameSystemManager();
+    const RenderSettings& settings = RenderSettings::Current();
+    const SkyPtr defaultSky = settings.sky;
+    const SkyPtr ownSky = std::make_shared<Sky>();
+    Game()._light = {
+        .CustomSkyBox = ownSky, .UseCustomShadowDistance = true, .CustomShadowDistance = 5, .UseFog = true};
+    const auto light = [&] { return std::tuple(settings.sky, settings.shadowDistance, settings.fog); };
+
+    host.OnOpenLighttAndShadowSettingsOverridable(NewObject().Add<BlankRewardGame>());
+    EXPECT_THAT(light(), FieldsAre(defaultSky, 30, false));
+    host.OnReturnToMinigame();
+    EXPECT_THAT(light(), FieldsAre(ownSky, 5, true));
+    WinAndGoOn();
+    EXPECT_THAT(light(), FieldsAre(defaultSky, 30, false));
+}
+
 TEST_F(LevelFlowTest, RewardGamesFrameTheLevelWhileTheLastItemIsLocked) {
     constexpr auto kKind = MiniGameTypes::JapanesePlane;
     _games = {BlankGame(kKind)};
