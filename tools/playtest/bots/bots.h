@@ -1,0 +1,6 @@
+#pragma once
+
+#include "playtest/bots/bot.h"
+
+/// Everything the `win` and `lose` bots know how to deal with, most urgent first.
+std::vector<Situation> KnownSituations();
