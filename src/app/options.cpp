@@ -32,7 +32,7 @@ std::string CheckConfig(const std::string& source) {
 }
 
 std::string CheckDeepLink(const std::string& link) {
-    return link.starts_with("fiddlebox://") ? "" : "\"" + link + "\" is neither an option nor a fiddlebox:// link";
+    return link.starts_with(Application::kDeepLinkScheme) ? "" : "\"" + link + "\" is neither an option nor a fiddlebox:// link";
 }
 
 std::string CheckFolder(const std::string& path) {

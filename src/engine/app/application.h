@@ -8,6 +8,8 @@
 /// The running application as the operating system sees it.
 namespace Application {
 
+inline constexpr std::string_view kDeepLinkScheme = "fiddlebox://";
+
 /// Raised with true on going to the background and with false on coming back.
 inline Event<bool> PauseChanged;
 /// Raised once as the run ends, while the scenes still exist.
