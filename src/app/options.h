@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/config/level_ids.h"
 #include "engine/math/math.h"
 
 namespace CLI {
@@ -21,6 +22,8 @@ struct Options {
     bool listScenes = false;
     glm::ivec2 size{540, 960};
     std::string deepLink;
+    /// Played at every level, whatever the level order; only the playtest tool sets it.
+    std::optional<LevelIDs> level;
 };
 
 /// The frame of both programs: parses the shared options into `options`, and any that `addOptions` declares, then

@@ -16,7 +16,7 @@ constexpr std::uint64_t kHashPrime = 0x100000001B3;
 
 }  // namespace
 
-TraceRecorder::TraceRecorder(std::ostream* lines) : _lines(lines), _hash(kHashBasis) {
+TraceRecorder::TraceRecorder(std::ofstream* lines) : _lines(lines), _hash(kHashBasis) {
     Trace::Recorded.Subscribe(*this, &TraceRecorder::OnRecorded);
 }
 
@@ -32,7 +32,7 @@ void TraceRecorder::OnRecorded(const Trace::Entry& entry) {
     if (!entry.details.empty()) json.update(Json::parse(entry.details));
 
     const std::string line = json.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (_lines) *_lines << line << '\n';
+    if (_lines->is_open()) *_lines << line << '\n';
     if (entry.kind == Trace::Kind::Log) return;
     for (const unsigned char byte : line) _hash = (_hash ^ byte) * kHashPrime;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ostream>
+#include <fstream>
 #include <string>
 
 #include "engine/base/trace.h"
@@ -8,14 +8,14 @@
 /// Turns the trace into JSON lines and hashes them. Log lines stay out of the hash, as they may name folders.
 class TraceRecorder : public Tracked {
 public:
-    /// `lines` may be null.
-    explicit TraceRecorder(std::ostream* lines);
+    /// Nothing is written while `lines` is not open.
+    explicit TraceRecorder(std::ofstream* lines);
 
     std::string Hash() const;
 
 private:
     void OnRecorded(const Trace::Entry& entry);
 
-    std::ostream* _lines;
+    std::ofstream* _lines;
     std::uint64_t _hash;
 };

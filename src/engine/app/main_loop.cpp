@@ -9,6 +9,7 @@
 #include "engine/app/screen.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ private:
 
 }  // namespace
 
-void RunInWindow(Engine& engine, const Action& draw, const Action& present) {
+void RunInWindow(Engine& engine, Renderer& renderer) {
     EventTranslator translator;
     WallClock::time_point lastFrame = WallClock::now();
     while (!Application::IsQuitRequested()) {
@@ -148,8 +149,8 @@ void RunInWindow(Engine& engine, const Action& draw, const Action& present) {
             continue;
         }
         const WallClock::time_point now = WallClock::now();
-        engine.Frame(SecondsBetween(std::exchange(lastFrame, now), now), draw);
-        present();
+        engine.Frame(SecondsBetween(std::exchange(lastFrame, now), now), [&] { renderer.Draw(); });
+        renderer.Present();
         // A little short of a whole frame, so that a display's own pacing, where there is one, decides.
         std::this_thread::sleep_until(now + std::chrono::duration<double>(0.98 / Application::TargetFrameRate()));
     }

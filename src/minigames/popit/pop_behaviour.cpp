@@ -30,7 +30,7 @@ void PopBehaviour::OnCreate() {
 void PopBehaviour::Pop() {
     if (std::exchange(_popped, true)) return;
     VibrationManager::TransientVibration(1, Random::Looks().Range(0.0f, kMaxSharpness));
-    SoundManager::PlayOneShotWithRandomPitch(SoundManager::SoundTypes::PopIt, kMinPitch, kMaxPitch, true, false, 1);
+    SoundManager::PlayOneShotWithRandomPitch(SoundTypes::PopIt, kMinPitch, kMaxPitch);
 
     const Color startColor = _meshRenderer->OwnMaterial().GetColor(kColorName);
     Tween::Value(*this, startColor, _poppedColor, kRecolorSeconds,

@@ -1,5 +1,6 @@
 #include "minigames/sander/contact_effects.h"
 
+#include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/particles/particle_system.h"
 
@@ -23,7 +24,7 @@ void ParticleController::OnCreate() {
 void ParticleController::Emit() {
     if (!_enabled) return;
     VibrationManager::Vibrate(HapticTypes::HeavyImpact);
-    VibrationManager::ContinuousHaptic(_intensity, _sharpness, kRumbleSeconds, this, true);
+    VibrationManager::ContinuousHaptic(_intensity, _sharpness, kRumbleSeconds);
     if (_useSound) SoundManager::PlayOneShot(_slurp, 1, true, true, kVolume);
     _isEmitting = true;
     for (std::size_t i = 0; i < _particles.size(); ++i) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/managers/sound_manager.h"
+#include "core/managers/sound_types.h"
 #include "engine/scene/scene_object.h"
 
 class ParticleSystem;
@@ -18,7 +18,7 @@ public:
     bool haveJuice = false;
     Handle<SceneObject> _juice;
     bool _useSound = true;
-    SoundManager::SoundTypes _slurp = SoundManager::SoundTypes::SanderMidObject;
+    SoundTypes _slurp = SoundTypes::SanderMidObject;
 
     void Emit();
     void StopEmit();

@@ -42,7 +42,7 @@ void WornFace::LateUpdate() {
     Vector3 face = _marker->Position();
     // The contact zone may not have held the marker back yet in this frame.
     face.z = std::min(face.z, TransformCrossSectionController::LIMIT_Z);
-    Object().Require<MeshRenderer>().OwnMaterial().SetVector("_PlanePosition", Vector4(face, 0));
+    for (const Handle<MeshRenderer>& layer : _layers) layer->OwnMaterial().clip = {face, _marker->Forward()};
 }
 
 }  // namespace MiniGame::SpinningSander_Minigame::Scripts

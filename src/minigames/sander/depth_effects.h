@@ -54,11 +54,12 @@ private:
     float _initialScale = 1;
 };
 
-/// Keeps its renderer cut off at the contact marker, so that what the disc has taken stays gone.
+/// Keeps the object cut off at the contact marker, so that what the disc has taken stays gone.
 class WornFace : public Component {
 public:
     // Set by the scene.
     Handle<SceneObject> _marker;
+    std::vector<Handle<MeshRenderer>> _layers;
 
 protected:
     void LateUpdate() override;

@@ -1,6 +1,6 @@
 #include "minigames/sander/hand_behaviour.h"
 
-#include "core/data/game_data_manager.h"
+#include "core/managers/game_data_manager.h"
 #include "core/managers/game_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/animation/animator.h"

@@ -11,8 +11,8 @@ constexpr float kStandstillSpeed = 0.01f;
 }  // namespace
 
 void SpinnerBehaviour::Start() {
-    _body->maxAngularVelocity = _maxAngularVelocity;
-    _body->SetAngularVelocity({});
+    _body->MaxAngularVelocity = _maxAngularVelocity;
+    _body->AngularVelocity = {};
     StartMotor();
 }
 
@@ -27,7 +27,7 @@ void SpinnerBehaviour::PhysicsStep() {
     _currentSpeed = Math::Clamp(_currentSpeed + acceleration * Clock::DeltaTime(), 0, _maxAngularVelocity);
     _fullyStop = !_rotating && _currentSpeed < kStandstillSpeed;
     if (_fullyStop) _currentSpeed = 0;
-    _body->SetAngularVelocity(-Math::kForward * _currentSpeed);
+    _body->AngularVelocity = -Math::kForward * _currentSpeed;
 }
 
 }  // namespace MiniGame::SpinningSander_Minigame::Scripts

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/framework/easy_tutorial_handler.h"
-#include "core/managers/mini_game_types.h"
+#include "core/config/mini_game_types.h"
 #include "core/utilities/tween_wrapper.h"
 
 namespace MiniGame::SpinningSander_Minigame::Scripts {
@@ -20,7 +20,7 @@ public:
     };
 
     // Set by the scene.
-    Handle<GameMechBehaviours::Tutorial::EasyTutorialHandler> _easyTutorialHandler;
+    Handle<EasyTutorialHandler> _easyTutorialHandler;
 
     void ShowTutorial(int index, Camera& cam, MiniGameTypes type, TutorialType tutorialType);
     void StopTutorial();

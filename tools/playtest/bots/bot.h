@@ -39,6 +39,9 @@ public:
     /// For varying its play from seed to seed.
     Random random;
 
+protected:
+    void OnDisable() override { Abandon(); }
+
 private:
     void LookAround();
     void Abandon();

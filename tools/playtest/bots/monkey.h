@@ -15,6 +15,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDisable() override { std::ranges::for_each(_fingers, &Finger::Up); }
 
 private:
     Routine Fidget(Finger& finger, float longestRestSeconds);

@@ -1,0 +1,67 @@
+#include "support/playtest_fixture.h"
+
+#include "core/managers/mini_game_system_manager.h"
+
+PlaytestFixture::PlaytestFixture() {
+    Trace::Recorded.Subscribe(*this, [this](const Trace::Entry& entry) { _trace.push_back(entry); });
+}
+
+PlaytestFixture::~PlaytestFixture() {
+    Retire();
+    End();
+}
+
+void PlaytestFixture::End() {
+    if (!_playtest) return;
+    EXPECT_THAT(_playtest->Measured().errors, testing::IsEmpty());
+    _playtest.reset();
+}
+
+void PlaytestFixture::Start(PlaytestOptions options) {
+    End();
+    _trace.clear();
+    _playtest.emplace(std::move(options));
+}
+
+void PlaytestFixture::StartLevel(LevelIDs level, BotKind bot) {
+    Start({.game = {.level = level}, .bot = bot});
+    const Handle<MiniGameManager>& game = MiniGameSystemManager::CurrentMiniGameManager;
+    ASSERT_TRUE(RunUntil([&] { return game && game->IsPlayable(); }));
+}
+
+void PlaytestFixture::StartScene(const std::string& scene, BotKind bot) {
+    Start({.game = {.scene = scene}, .bot = bot});
+    RunSeconds(0.1);
+}
+
+void PlaytestFixture::RunSeconds(double seconds) {
+    RunUntil([] { return false; }, seconds);
+}
+
+bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSeconds) {
+    for (long frames = std::lround(limitSeconds / Playtest::kFrameSeconds); frames > 0; --frames) {
+        if (done()) return true;
+        _playtest->Step();
+    }
+    return done();
+}
+
+std::optional<bool> PlaytestFixture::Outcome(LevelIDs level, BotKind bot, double limitSeconds) {
+    StartLevel(level, bot);
+    const std::vector<Report::Level>& levels = _playtest->Measured().levels;
+    if (!RunUntil([&] { return !levels.empty(); }, limitSeconds)) return std::nullopt;
+    return levels.front().success;
+}
+
+void PlaytestFixture::ExpectWonByTouchAlone(std::initializer_list<LevelIDs> levels) {
+    for (const LevelIDs level : levels) EXPECT_EQ(Outcome(level, BotKind::Win), true) << EnumName(level);
+    EXPECT_EQ(Outcome(*levels.begin(), BotKind::Idle, 20), std::nullopt);
+}
+
+std::vector<std::string> PlaytestFixture::Traced(Trace::Kind kind) const {
+    std::vector<std::string> names;
+    for (const Trace::Entry& entry : _trace) {
+        if (entry.kind == kind) names.push_back(entry.name);
+    }
+    return names;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/playtest.h"
+
+/// The whole application, headless, played by a bot. A test fails if the game logs an error.
+class PlaytestFixture : public testing::Test, public Tracked {
+protected:
+    PlaytestFixture();
+    ~PlaytestFixture() override;
+
+    /// Ends any run before and starts one, on a fresh data folder unless the options name one.
+    void Start(PlaytestOptions options);
+    /// Starts on a level and runs until it is playable.
+    void StartLevel(LevelIDs level, BotKind bot = BotKind::Idle);
+    void StartScene(const std::string& scene, BotKind bot = BotKind::Idle);
+    void RunSeconds(double seconds);
+    /// False when `done` still does not hold after `limitSeconds`.
+    bool RunUntil(const std::function<bool()>& done, double limitSeconds = 30);
+
+    /// Plays a level with a bot: whether it was won, or nothing if it has not ended after `limitSeconds`.
+    std::optional<bool> Outcome(LevelIDs level, BotKind bot, double limitSeconds = 90);
+    /// Each level is won by the `win` bot, and the first is not ended by the `idle` one.
+    void ExpectWonByTouchAlone(std::initializer_list<LevelIDs> levels);
+
+    /// The names of everything of this kind traced in this run.
+    std::vector<std::string> Traced(Trace::Kind kind) const;
+
+    std::optional<Playtest> _playtest;
+
+private:
+    void End();
+
+    std::vector<Trace::Entry> _trace;
+};

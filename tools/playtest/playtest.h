@@ -1,0 +1,81 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "app/options.h"
+#include "app/scene_list.h"
+#include "engine/app/engine.h"
+#include "playtest/level_watch.h"
+#include "playtest/photographer.h"
+#include "playtest/pilot.h"
+#include "playtest/trace_recorder.h"
+
+class Renderer;
+class Window;
+
+enum class BotKind { Idle, Win, Lose, Monkey };
+
+struct PlaytestOptions {
+    /// Without a data folder the run gets a temporary one.
+    Options game;
+    BotKind bot = BotKind::Idle;
+    /// Played in place of the bot.
+    std::filesystem::path script;
+    /// The run ends at whichever of these comes first.
+    std::optional<int> levels;
+    std::optional<double> seconds;
+    std::uint64_t seed = 1;
+    std::filesystem::path shots;
+    bool render = false;
+    std::filesystem::path trace;
+};
+
+/// The whole application on a stepped clock, with a bot or a script at the controls.
+class Playtest : public Tracked {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    explicit Playtest(PlaytestOptions options);
+    ~Playtest();
+
+    /// The game's stand-alone scenes and the workbench.
+    static std::vector<ListedScene> AllScenes();
+
+    /// Plays until the options say stop, or the bot is stuck.
+    Report Run();
+    void Step();
+    /// Hands the controls to another bot.
+    void SetBot(BotKind bot);
+    const Report& Measured() const { return _report; }
+
+private:
+    /// Removes the folder it made.
+    struct TemporaryFolder {
+        TemporaryFolder();
+        ~TemporaryFolder();
+        std::filesystem::path path;
+    };
+
+    void StartScript();
+    void OpenRenderer();
+    /// Returns how long it took, in milliseconds.
+    double DrawIfWanted();
+    bool IsOver();
+
+    PlaytestOptions _options;
+    Report _report;
+    LevelWatch _levels{_report};
+    Photographer _photographer;
+    std::ofstream _traceFile;
+    TraceRecorder _trace{&_traceFile};
+    std::optional<TemporaryFolder> _temporaryFolder;
+    std::unique_ptr<Window> _window;
+    std::optional<Engine> _engine;
+    std::unique_ptr<Renderer> _renderer;
+    Handle<Pilot> _pilot;
+};
+
+/// Opens a file for writing, or is a `FatalError`.
+std::ofstream OpenOutput(const std::filesystem::path& file);
