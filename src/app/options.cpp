@@ -32,12 +32,15 @@ std::string CheckConfig(const std::string& source) {
 }
 
 std::string CheckDeepLink(const std::string& link) {
-    return link.starts_with(Application::kDeepLinkScheme) ? "" : "\"" + link + "\" is neither an option nor a fiddlebox:// link";
+    return link.starts_with(Application::kDeepLinkScheme)
+               ? ""
+               : "\"" + link + "\" is neither an option nor a fiddlebox:// link";
 }
 
 std::string CheckFolder(const std::string& path) {
     std::error_code ignored;
-    const bool isSomethingElse = std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored);
+    const bool isSomethingElse =
+        std::filesystem::exists(path, ignored) && !std::filesystem::is_directory(path, ignored);
     return isSomethingElse ? path + " is not a folder" : "";
 }
 

@@ -9,7 +9,7 @@
 namespace Content {
 
 /// All that the main scene needs to play a kind of mini-game.
-struct MiniGame {
+struct MiniGameEntry {
     MiniGameTypes kind;
     /// Builds the manager. Its kind and scene name are filled in afterwards.
     Template<MiniGameManager> manager;
@@ -17,6 +17,6 @@ struct MiniGame {
     Scenes::Builder scene;
 };
 
-std::vector<MiniGame> MiniGames();
+std::vector<MiniGameEntry> MiniGames();
 
 }  // namespace Content

@@ -12,7 +12,7 @@ GameFixture::GameFixture() : _games{BlankGame(MiniGameTypes::SpinningSander), Bl
                                                   [this](LevelCompletion end) { _completions.push_back(end[0]); });
 }
 
-Content::MiniGame GameFixture::BlankGame(MiniGameTypes kind, MiniGameManager::Switches switches) {
+Content::MiniGameEntry GameFixture::BlankGame(MiniGameTypes kind, MiniGameManager::Switches switches) {
     const auto manager = [switches](SceneObject& root) -> MiniGameManager& {
         auto& game = root.Add<TemplateMiniGameManager>();
         game._switches = switches;

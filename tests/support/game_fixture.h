@@ -16,7 +16,7 @@ public:
     static constexpr int kPrize = 30;
 
     /// A game with only a camera and a fail screen, which the test itself wins or loses.
-    static Content::MiniGame BlankGame(MiniGameTypes kind, MiniGameManager::Switches switches = {});
+    static Content::MiniGameEntry BlankGame(MiniGameTypes kind, MiniGameManager::Switches switches = {});
 
 protected:
     GameFixture();
@@ -35,7 +35,7 @@ protected:
     double SecondsUntil(const std::function<bool()>& done);
 
     /// Blank games for the letters A and G, unless a test names others.
-    std::vector<Content::MiniGame> _games;
+    std::vector<Content::MiniGameEntry> _games;
     /// Whether each completed level was won.
     std::vector<bool> _completions;
 };

@@ -25,16 +25,21 @@ void AddPlaytestOptions(CLI::App& command, PlaytestOptions& options, std::filesy
         command, "--bot", options.bot,
         {{"win", BotKind::Win}, {"lose", BotKind::Lose}, {"monkey", BotKind::Monkey}, {"idle", BotKind::Idle}},
         "Who plays (default idle)");
-    command.add_option("--script", options.script, "Play these steps in place of a bot")->check(CLI::ExistingFile)->excludes(bot);
-    command.add_option("--levels", options.levels, "Stop after this many completed levels")->check(CLI::Range(1, 1'000'000));
-    command.add_option("--seconds", options.seconds, "Stop after this many simulated seconds")->check(CLI::Range(0.0, 1e7));
+    command.add_option("--script", options.script, "Play these steps in place of a bot")
+        ->check(CLI::ExistingFile)
+        ->excludes(bot);
+    command.add_option("--levels", options.levels, "Stop after this many completed levels")
+        ->check(CLI::Range(1, 1'000'000));
+    command.add_option("--seconds", options.seconds, "Stop after this many simulated seconds")
+        ->check(CLI::Range(0.0, 1e7));
     command.add_option_function<std::string>(
         "--level", [&options](const std::string& tag) { SetLevel(options.game, tag); },
         "Play this tag, whatever the level order");
     command.add_option("--seed", options.seed, "Seed of the game and the bot (default 1)");
     command.add_option("--shots", options.shots, "Folder for pictures of each level's start, middle and end");
     command.add_flag("--render", options.render, "Draw every frame");
-    command.add_option("--trace", options.trace, "File for the sounds, haptics, events, screens and log, as JSON lines");
+    command.add_option("--trace", options.trace,
+                       "File for the sounds, haptics, events, screens and log, as JSON lines");
     command.add_option("--report", reportFile, "File for the measurements, as JSON");
 }
 
@@ -45,7 +50,8 @@ int Run(const PlaytestOptions& options, const std::filesystem::path& reportFile)
     }
     std::ofstream output = reportFile.empty() ? std::ofstream() : OpenOutput(reportFile);
     const Report report = Playtest(options).Run();
-    if (output.is_open() && !(output << report.ToJson()).flush()) throw FatalError("cannot write " + reportFile.string());
+    if (output.is_open() && !(output << report.ToJson()).flush())
+        throw FatalError("cannot write " + reportFile.string());
     if (report.stalled) std::cerr << "fiddlebox-playtest: the bot is making no progress\n";
     return report.stalled ? kStalledStatus : 0;
 }

@@ -18,9 +18,8 @@ void Photographer::CoverLevels(const std::filesystem::path& folder) {
     UseFolder(folder);
     LevelManager::FrontMicroGameFinished.Subscribe(*this, [this] {
         BeginSubject(EnumName(LevelManager::Session()->CurrentLevelID()));
-        MiniGameSystemManager::CurrentMiniGameManager->OnBeginningFinished.Subscribe(*this, [this] {
-            EndSubject(kOutcomeSeconds);
-        });
+        MiniGameSystemManager::CurrentMiniGameManager->OnBeginningFinished.Subscribe(
+            *this, [this] { EndSubject(kOutcomeSeconds); });
     });
     // A score of nothing is how a game says that it was failed.
     LevelManager::Scored.Subscribe(*this, [this](int amount, FeedbackType) {

@@ -76,7 +76,8 @@ Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)) {
     Screen::SetWindowSize(game.size);
     if (_options.render || !_options.shots.empty()) OpenRenderer();
     if (!_options.shots.empty()) {
-        game.scene.empty() ? _photographer.CoverLevels(_options.shots) : _photographer.CoverScene(_options.shots, game.scene);
+        game.scene.empty() ? _photographer.CoverLevels(_options.shots)
+                           : _photographer.CoverScene(_options.shots, game.scene);
     }
     _options.script.empty() ? SetBot(_options.bot) : StartScript();
     StartGame(game, scenes);

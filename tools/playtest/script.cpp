@@ -21,9 +21,14 @@ struct Syntax {
 };
 
 constexpr Syntax kSyntax[] = {
-    {"wait", Verb::Wait, "S"},      {"tap", Verb::Tap, "X Y"},        {"press", Verb::Press, "OBJECT-NAME"},
-    {"down", Verb::Down, "ID X Y"}, {"move", Verb::Move, "ID X Y S"}, {"up", Verb::Up, "ID"},
-    {"shot", Verb::Shot, "FILE"},   {"background", Verb::Background, "S"},
+    {"wait", Verb::Wait, "S"},
+    {"tap", Verb::Tap, "X Y"},
+    {"press", Verb::Press, "OBJECT-NAME"},
+    {"down", Verb::Down, "ID X Y"},
+    {"move", Verb::Move, "ID X Y S"},
+    {"up", Verb::Up, "ID"},
+    {"shot", Verb::Shot, "FILE"},
+    {"background", Verb::Background, "S"},
 };
 
 bool ReadArguments(std::istream& line, std::string_view arguments, ScriptStep& step) {
@@ -54,7 +59,8 @@ std::vector<ScriptStep> ParseScript(std::istream& text) {
         std::string word;
         if (!(line >> word) || word.starts_with('#')) continue;
         const Syntax* syntax = std::ranges::find(kSyntax, word, &Syntax::word);
-        if (syntax == std::end(kSyntax)) throw FatalError(fmt::format("script line {}: unknown step \"{}\"", number, word));
+        if (syntax == std::end(kSyntax))
+            throw FatalError(fmt::format("script line {}: unknown step \"{}\"", number, word));
         ScriptStep& step = steps.emplace_back(ScriptStep{.verb = syntax->verb, .line = number});
         if (!ReadArguments(line, syntax->arguments, step)) {
             throw FatalError(fmt::format("script line {}: expected \"{} {}\"", number, word, syntax->arguments));
@@ -90,7 +96,8 @@ Routine ScriptPilot::Perform(const ScriptStep& step) {
         }
         case Verb::Press: {
             const SceneObject* object = Scenes::FindObject(step.name);
-            if (!object) throw FatalError(fmt::format("script line {}: nothing named \"{}\" is shown", step.line, step.name));
+            if (!object)
+                throw FatalError(fmt::format("script line {}: nothing named \"{}\" is shown", step.line, step.name));
             co_await finger.Tap(ScreenPointOf(*object));
             break;
         }

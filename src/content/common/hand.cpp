@@ -19,7 +19,9 @@ struct FingerJoints {
 FingerJoints JointsOf(int finger) {
     constexpr float kTipZ[] = {-0.06f, -0.034f, -0.054f, -0.105f};
     const float x = (finger - 1.5f) * 0.07f;
-    return {{x, 0.09f, -0.25f}, {x * 1.25f, 0.088f, (kTipZ[finger] - 0.25f) / 2 + 0.01f}, {x * 1.45f, 0.034f, kTipZ[finger]}};
+    return {{x, 0.09f, -0.25f},
+            {x * 1.25f, 0.088f, (kTipZ[finger] - 0.25f) / 2 + 0.01f},
+            {x * 1.45f, 0.034f, kTipZ[finger]}};
 }
 
 Mesh SkinMesh() {
@@ -49,7 +51,9 @@ Mesh SleeveMesh() {
     Model model;
     model.Add(Shape::Cylinder(0.112f, 0.1f, 0.035f), Finish::Matte(Color::Hex(0xF4F1FF))).Aimed(along).At(wrist);
     const Contour profile{{0.1f, 0}, {0.135f, 0.05f}, {0.15f, 0.4f}, {0.18f, glm::distance(wrist, elbow)}};
-    model.Add(Shape::Lathe(profile, {.rounding = 0.04f}), Finish::Rubber(Color::Hex(0x6B5BF5))).Aimed(along).At(wrist + along * 0.04f);
+    model.Add(Shape::Lathe(profile, {.rounding = 0.04f}), Finish::Rubber(Color::Hex(0x6B5BF5)))
+        .Aimed(along)
+        .At(wrist + along * 0.04f);
     return model.Merged();
 }
 
@@ -63,7 +67,10 @@ Mesh PlasterMesh(int index) {
         model.Add(Shape::Cylinder(0.041f, 0.052f, 0.006f, 12), tape).Aimed(tip - knuckle).At(place);
         model.Add(Shape::Sphere(0.014f, 8), pad).At(place + Vector3(0, 0.032f, 0.008f));
     } else {
-        model.Add(Shape::RoundedBox({0.17f, 0.014f, 0.05f}, 0.007f, 1), tape).Turned({0, 40, 0}).At({0, 0.137f, -0.33f}).Mirrored(Axis::X);
+        model.Add(Shape::RoundedBox({0.17f, 0.014f, 0.05f}, 0.007f, 1), tape)
+            .Turned({0, 40, 0})
+            .At({0, 0.137f, -0.33f})
+            .Mirrored(Axis::X);
         model.Add(Shape::Ellipsoid({0.022f, 0.008f, 0.022f}, 8), pad).At({0, 0.144f, -0.33f});
     }
     return model.Merged();
@@ -96,7 +103,8 @@ HandBehaviour& AddHand(SceneObject& parent, Vector3 fingertips) {
 
     HandBehaviour& hand = object.Add<HandBehaviour>();
     for (int index = 0; index < kPlasterCount; ++index) {
-        const MeshPtr mesh = MeshCache::Get("hand/plaster" + std::to_string(index), [index] { return PlasterMesh(index); });
+        const MeshPtr mesh =
+            MeshCache::Get("hand/plaster" + std::to_string(index), [index] { return PlasterMesh(index); });
         MeshRenderer& plaster = AddMesh(arm, "Plaster", mesh);
         plaster.castShadows = false;
         hand.Plasters.push_back(plaster.Object().SetActive(false));

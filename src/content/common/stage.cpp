@@ -1,13 +1,9 @@
 #include "content/common/stage.h"
 
+#include "content/screens/depths.h"
 #include "engine/geometry/model.h"
 
 namespace Content {
-namespace {
-
-constexpr int kCanvasDepth = 10;
-
-}  // namespace
 
 SkyPtr Sweep(Color hue) {
     return std::make_shared<const Sky>(Sky{hue.Lighter(0.5f), hue});
@@ -24,7 +20,9 @@ Camera& AddCamera(SceneObject& parent, const CameraPose& pose) {
 }
 
 Light& AddSun(SceneObject& parent, const StageSetup& setup) {
-    return parent.AddChild("Sun").SetLocalEulerAngles({setup.sunPitch, setup.camera.yaw + setup.sunYaw, 0}).Add<Light>();
+    return parent.AddChild("Sun")
+        .SetLocalEulerAngles({setup.sunPitch, setup.camera.yaw + setup.sunYaw, 0})
+        .Add<Light>();
 }
 
 void AddFloor(SceneObject& parent, Vector3 middle, float size) {
@@ -39,7 +37,7 @@ void FurnishStage(MiniGameSceneBridgingManager& bridge, const StageSetup& setup)
     SceneObject& stage = bridge.Object();
     bridge.Camera = AddCamera(stage, setup.camera);
     bridge._customSun = AddSun(stage, setup);
-    bridge.Canvas = Look::AddCanvas(stage, "Canvas", kCanvasDepth);
+    bridge.Canvas = Look::AddCanvas(stage, "Canvas", Depths::kMiniGameCanvas);
     AddFloor(stage, setup.floor, setup.floorSize);
 }
 

@@ -23,12 +23,13 @@ constexpr int kVoices = 8;
 constexpr float kMasterVolume = 0.8f;
 
 /// An entry for every tag of the games: the first letter gives the kind, the second the mini-game's level.
-std::vector<LevelData> LevelEntries(const std::vector<MiniGame>& miniGames) {
+std::vector<LevelData> LevelEntries(const std::vector<MiniGameEntry>& miniGames) {
     std::vector<LevelData> entries;
     for (const LevelIDs level : EnumValues<LevelIDs>()) {
         const std::string tag = EnumName(level);
         const auto kind = static_cast<MiniGameTypes>(tag[0] - 'A');
-        if (std::ranges::count(miniGames, kind, &MiniGame::kind) > 0) entries.push_back({level, kind, tag[1] - 'a'});
+        if (std::ranges::count(miniGames, kind, &MiniGameEntry::kind) > 0)
+            entries.push_back({level, kind, tag[1] - 'a'});
     }
     return entries;
 }
@@ -40,9 +41,9 @@ void AddDefaultLight(SceneObject& root) {
     settings.sun = root.AddChild("Sun").SetLocalEulerAngles({52, 35, 0}).Add<Light>();
 }
 
-MiniGameSystemManager& AddMiniGameHost(SceneObject& root, const std::vector<MiniGame>& miniGames) {
+MiniGameSystemManager& AddMiniGameHost(SceneObject& root, const std::vector<MiniGameEntry>& miniGames) {
     auto& host = root.AddChild("MiniGames").Add<MiniGameSystemManager>();
-    for (const MiniGame& game : miniGames) {
+    for (const MiniGameEntry& game : miniGames) {
         host._miniGamePrefabs.Add(game.kind, [game](SceneObject& object) -> MiniGameManager& {
             MiniGameManager& manager = game.manager(object.SetName(EnumName(game.kind)));
             manager._gameType = game.kind;
@@ -99,7 +100,7 @@ SoundManager& AddSound(SceneObject& root) {
     return sound;
 }
 
-void BuildMainScene(SceneObject& root, const std::vector<MiniGame>& miniGames) {
+void BuildMainScene(SceneObject& root, const std::vector<MiniGameEntry>& miniGames) {
     AddDefaultLight(root);
     UIManager& screens = AddScreens(root);
     MiniGameSystemManager& host = AddMiniGameHost(root, miniGames);
@@ -122,8 +123,8 @@ void BuildMainScene(SceneObject& root, const std::vector<MiniGame>& miniGames) {
 
 }  // namespace
 
-void RegisterMainScene(std::vector<MiniGame> miniGames) {
-    for (const MiniGame& game : miniGames) Scenes::Register(EnumName(game.kind), game.scene);
+void RegisterMainScene(std::vector<MiniGameEntry> miniGames) {
+    for (const MiniGameEntry& game : miniGames) Scenes::Register(EnumName(game.kind), game.scene);
     Scenes::Register(kMainScene, [games = std::move(miniGames)](SceneObject& root) { BuildMainScene(root, games); });
 }
 

@@ -7,6 +7,6 @@ namespace Content {
 inline constexpr const char* kMainScene = "Main";
 
 /// Registers the main scene, which plays these mini-games, and their own scenes.
-void RegisterMainScene(std::vector<MiniGame> miniGames = MiniGames());
+void RegisterMainScene(std::vector<MiniGameEntry> miniGames = MiniGames());
 
 }  // namespace Content

@@ -22,7 +22,9 @@ Bitmap::Pixel Blend(Bitmap::Pixel from, Bitmap::Pixel to, int amount) {
     // Weighted by alpha, so that a clear side lends no colour.
     const int fromWeight = from[3] * (255 - amount), toWeight = to[3] * amount;
     const int weight = std::max(fromWeight + toWeight, 1);
-    const auto mixed = [&](int i) { return static_cast<std::uint8_t>((from[i] * fromWeight + to[i] * toWeight) / weight); };
+    const auto mixed = [&](int i) {
+        return static_cast<std::uint8_t>((from[i] * fromWeight + to[i] * toWeight) / weight);
+    };
     return {mixed(0), mixed(1), mixed(2), static_cast<std::uint8_t>(weight / 255)};
 }
 
@@ -37,5 +39,6 @@ void PaintLayer::LateUpdate() {
         _texture = Object().Require<MeshRenderer>().OwnMaterial().mask = Texture::FromBitmap(_untouched);
     }
     std::vector<Bitmap::Pixel>& pixels = _texture->Edit().pixels;
-    for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = Blend(_untouched.pixels[i], _painted.pixels[i], surface.Mask()[i]);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = Blend(_untouched.pixels[i], _painted.pixels[i], surface.Mask()[i]);
 }

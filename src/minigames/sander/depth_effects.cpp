@@ -27,7 +27,8 @@ void SectionActivator::Update() {
 }
 
 void ParticleDeltaScaler::Update() {
-    Object().SetLocalScale(_maxScale * (_objectBehaviour->Depth() - kZeroScaleDepth) / _objectBehaviour->FinishPosition());
+    Object().SetLocalScale(_maxScale * (_objectBehaviour->Depth() - kZeroScaleDepth) /
+                           _objectBehaviour->FinishPosition());
 }
 
 void ShadowDeltaScaler::Start() {

@@ -96,7 +96,8 @@ void ObjectController::WatchForStillness() {
 }
 
 void ObjectController::FollowSideways() {
-    Vector3 position = Math::SmoothDamp(Object().Position(), _targetMovementPosition, vel, kSmoothTime, Clock::DeltaTime());
+    Vector3 position =
+        Math::SmoothDamp(Object().Position(), _targetMovementPosition, vel, kSmoothTime, Clock::DeltaTime());
     position.x = Math::Clamp(position.x, kXMin, kXMax);
     Object().SetPosition(position);
 }

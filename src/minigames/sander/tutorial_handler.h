@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/framework/easy_tutorial_handler.h"
 #include "core/config/mini_game_types.h"
+#include "core/framework/easy_tutorial_handler.h"
 #include "core/utilities/tween_wrapper.h"
 
 namespace MiniGame::SpinningSander_Minigame::Scripts {

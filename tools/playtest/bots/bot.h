@@ -58,11 +58,18 @@ template <class T>
 Situation When(Routine (*deal)(Bot&, T&), std::type_identity_t<bool (*)(T&)> applies = nullptr) {
     const auto find = [applies](const std::vector<Component*>& live) -> Component* {
         for (Component* component : live) {
-            if (&typeid(*component) == &typeid(T) && (!applies || applies(static_cast<T&>(*component)))) return component;
+            if (&typeid(*component) == &typeid(T) && (!applies || applies(static_cast<T&>(*component))))
+                return component;
         }
         return nullptr;
     };
     return {find, [deal](Bot& bot, Component& subject) { return deal(bot, static_cast<T&>(subject)); }};
+}
+
+/// The situation in which the mini-game with this manager is playable.
+template <class Manager>
+Situation WhenPlaying(Routine (*play)(Bot&, Manager&)) {
+    return When(play, [](Manager& game) { return game.IsPlayable(); });
 }
 
 /// The situation in which a button with this object name can be pressed; the bot presses it.

@@ -5,7 +5,10 @@ std::vector<Situation> KnownSituations() {
     // System dialogs and advertisements.
 
     // Screens and reward games.
+    known.push_back(WhenButton("NoThanksButton"));
 
     // Mini-games.
+    known.push_back(PlayingPopIt());
+    known.push_back(Sanding());
     return known;
 }

@@ -4,3 +4,7 @@
 
 /// Everything the `win` and `lose` bots know how to deal with, most urgent first.
 std::vector<Situation> KnownSituations();
+
+// Each is in the file of its game.
+Situation PlayingPopIt();
+Situation Sanding();

@@ -1,0 +1,148 @@
+#include "content/sander/sander_level.h"
+
+#include "content/common/effects.h"
+#include "content/common/hand.h"
+#include "content/common/stage.h"
+#include "content/sander/machine.h"
+#include "content/screens/mini_game_widgets.h"
+#include "engine/animation/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "minigames/sander/depth_effects.h"
+
+namespace Content::Sander {
+namespace {
+
+constexpr float kDiscZ = TransformCrossSectionController::LIMIT_Z;
+/// From here the workpiece's front meets the disc just as the bar starts to fill.
+constexpr float kStartZ = 0.4f;
+constexpr float kFinishZ = 0.92f;
+constexpr float kStartX = 0.36f;
+/// The fingers reach the disc at the depth that fails.
+constexpr float kFingertipZ = kDiscZ - kFinishZ - ObjectBehaviour::kFailMargin;
+constexpr float kSafeFrom = 0.68f;
+constexpr float kSafeTo = 0.88f;
+/// The middle of what is left at the end, which the workpiece turns about.
+const Vector3 kPivot{0, 0.2f, -0.3f};
+
+const StageSetup kStage{.camera = {.target = {0.27f, 0.03f, 0.42f}, .distance = 5, .pitch = 27, .yaw = -36},
+                        .floor = {0.4f, kFloorY, 0.8f},
+                        .floorSize = 5,
+                        .sunYaw = 22,
+                        .sunPitch = 48};
+
+void AddZoom(SceneObject& camera) {
+    CameraPose close = kStage.camera;
+    close.distance *= 0.84f;
+    close.target += Vector3(0.06f, 0.12f, 0.12f);
+    Animator& animator = camera.Add<Animator>();
+    const auto rest = [&](const CameraPose& pose) { return AnimationClip().Position(camera, {{0, pose.Position()}}); };
+    animator.AddState("Wide", rest(kStage.camera)).OnTrigger("ZoomOut").Blend(0.6f);
+    animator.AddState("Close", rest(close)).OnTrigger("ZoomIn").Blend(0.9f);
+}
+
+ParticleController& AddDust(SceneObject& parent, const Workpiece& workpiece) {
+    SceneObject& object = parent.AddChild("Dust", {0, workpiece.height / 2, kDiscZ - 0.04f});
+    ParticleController& effects = object.Add<ParticleController>();
+    effects._slurp = workpiece.sound;
+    effects._particles = {AddParticles(object, "Chips", {0.12f, 0.1f, 0}, {0.75f, 0.8f, -0.45f},
+                                       {.mesh = CrumbMesh(),
+                                        .rate = 150,
+                                        .loop = true,
+                                        .shape = EmitterShape::Cone(38, 0.1f),
+                                        .lifetime = {0.9f, 1.6f},
+                                        .speed = {0.8f, 2.4f},
+                                        .size = {0.018f, 0.045f},
+                                        .spin = {300, 900},
+                                        .colors = workpiece.dust,
+                                        .gravity = 5,
+                                        .drag = 1,
+                                        .floorY = kFloorY + 0.01f}),
+                          AddParticles(object, "Haze", {0, 0.05f, -0.05f}, {0.4f, 1, -0.3f},
+                                       {.material = Materials::Sprite(Icons::kSoftDot),
+                                        .rate = 16,
+                                        .loop = true,
+                                        .shape = EmitterShape::Cone(60, 0.18f),
+                                        .lifetime = {0.5f, 0.8f},
+                                        .speed = {0.3f, 0.7f},
+                                        .size = {0.25f, 0.4f},
+                                        .colors = {workpiece.dust.front().WithAlpha(0.45f)},
+                                        .sizeOverLife = {{0, 0.5f}, {1, 1.2f}},
+                                        .alphaOverLife = {{0, 0}, {0.2f, 1}, {1, 0}}})};
+    return effects;
+}
+
+/// The patch of dust that the workpiece rubs into the disc.
+PainterController& AddSmear(SceneObject& parent, const Workpiece& workpiece) {
+    SceneObject& object = parent.AddChild("Smear", {0, workpiece.height / 2, kDiscZ - 0.008f}).SetActive(false);
+    object.Add<SpriteRenderer>(Materials::Sprite(Icons::kSoftDot), Vector2(0.85f)).color = workpiece.dust.front();
+    return object.Add<PainterController>();
+}
+
+/// Returns the marker of its front face.
+SceneObject& AddWorkpiece(SceneObject& parent, const Workpiece& workpiece) {
+    SceneObject& piece = parent.AddChild("Workpiece", kPivot);
+    WornFace& wear = piece.Add<WornFace>();
+    wear._marker = piece.AddChild("Face", Vector3(0, kPivot.y, Workpiece::kFront) - kPivot);
+    for (int index = 0; index < std::ssize(workpiece.layers); ++index) {
+        const Workpiece::Layer& layer = workpiece.layers[index];
+        const MaterialPtr material = Share(layer.material);
+        material->order = index;
+        const MeshPtr mesh = MeshCache::Get(fmt::format("sander/{} {}", workpiece.name, index), layer.build);
+        wear._layers.push_back(AddMesh(piece, "Layer", mesh, -kPivot, material));
+    }
+    return *wear._marker;
+}
+
+}  // namespace
+
+SpinningSanderBridgingManager& AddSanderStage(SceneObject& root) {
+    auto& bridge = AddStage<SpinningSanderBridgingManager>(root, kStage);
+    AddZoom(bridge.Camera->Object());
+    bridge.InputManager = AddTouchInput<SpinningSanderInputManager>(*bridge.Canvas);
+    bridge.CanvasBarBehaviour = AddSafeZoneBar(bridge.Canvas->Object(), kSafeFrom, kSafeTo);
+
+    // The tutorial's hand moves in the picture's own plane, below and beside the action.
+    const CameraPose& pose = kStage.camera;
+    const auto seen = [&](float x, float y) { return pose.target + pose.Rotation() * Vector3(x, y, 0); };
+    const HandPhase push{.from = seen(0.35f, -0.9f), .to = seen(0.35f, -0.1f)};
+    const HandPhase steer{
+        .from = seen(-0.2f, -0.7f), .to = seen(0.55f, -0.8f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
+    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {push, push, steer});
+    bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
+    bridge.TutorialHandler->_easyTutorialHandler = phases;
+    return bridge;
+}
+
+LevelDataManager& BuildLevel(SceneObject& root, const Workpiece& workpiece) {
+    SceneObject& carriage = root.SetName(workpiece.name).AddChild("Carriage", {kStartX, 0, 0});
+    ObjectController& controller = carriage.Add<ObjectController>();
+    controller._targetPosWithoutLerp = carriage.AddChild("Target");
+    controller._object = carriage.AddChild("Object", {0, 0, kStartZ});
+    controller._objectBehaviour = controller._object->Add<ObjectBehaviour>();
+    controller._objectBehaviour->_finishPositionZ = kFinishZ;
+
+    auto& contact = AddWorkpiece(*controller._object, workpiece).Add<TransformCrossSectionController>();
+    contact._particleController = AddDust(carriage, workpiece);
+    contact._painterController = AddSmear(carriage, workpiece);
+    controller._crossSectionController = contact;
+
+    LevelDataManager& level = root.Add<LevelDataManager>();
+    level.Controller = controller;
+    level.HandBehaviour = AddHand(*controller._object, {0, workpiece.height - 0.025f, kFingertipZ});
+    return level;
+}
+
+void AddShowOff(LevelDataManager& level) {
+    SceneObject& piece = *level.Object().Find("Workpiece");
+    ParticleSystem& confetti = AddConfetti(level.Object(), {kStartX, 0.2f, 0.3f}, 2.4f);
+    level.Controller->OnFinished.Subscribe(level, [&level, &piece, &confetti](bool isSuccess) {
+        if (!isSuccess) return;
+        level.HandBehaviour->Animator->SetTrigger("Withdraw");
+        confetti.Play();
+        Tween::MoveLocal(piece, kPivot + Vector3(0, 0.38f, -0.16f), 0.5f).Ease(Ease::OutBack);
+        Tween::RotateLocal(piece, {-14, 158, 0}, 0.6f).Ease(Ease::OutBack).Delay(0.12f);
+        Tween::Scale(piece, 1.3f, 0.5f).Ease(Ease::OutBack).Delay(0.2f);
+    });
+}
+
+}  // namespace Content::Sander

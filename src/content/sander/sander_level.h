@@ -1,0 +1,19 @@
+#pragma once
+
+#include "content/sander/workpiece.h"
+#include "minigames/sander/sander_minigame_base.h"
+
+/// What the scenes and levels of all the sanders are made of.
+namespace Content::Sander {
+
+using namespace MiniGame::SpinningSander_Minigame::Scripts;
+
+/// The stage with its zooming camera, joystick, bar and tutorial, but no machine.
+SpinningSanderBridgingManager& AddSanderStage(SceneObject& root);
+
+/// A level: the workpiece under the hand, with its dust.
+LevelDataManager& BuildLevel(SceneObject& root, const Workpiece& workpiece);
+/// When the level is won, the hand lets go and the workpiece turns to show its sanded face.
+void AddShowOff(LevelDataManager& level);
+
+}  // namespace Content::Sander
