@@ -35,6 +35,9 @@ void AddPlaytestOptions(CLI::App& command, PlaytestOptions& options, std::filesy
     command.add_option_function<std::string>(
         "--level", [&options](const std::string& tag) { SetLevel(options.game, tag); },
         "Play this tag, whatever the level order");
+    using enum HouseAds::Behaviour;
+    AddChoice(command, "--ads", options.ads, {{"reward", Reward}, {"close", Close}, {"error", Error}, {"none", None}},
+              "How rewarded ads end (default reward); none never fills");
     command.add_option("--seed", options.seed, "Seed of the game and the bot (default 1)");
     command.add_option("--shots", options.shots, "Folder for pictures of each level's start, middle and end");
     command.add_flag("--render", options.render, "Draw every frame");

@@ -10,6 +10,8 @@ namespace {
 constexpr double kSettleSeconds = 0.8;
 constexpr double kOutcomeSeconds = 0.3;
 constexpr double kFirstCandidateGap = 0.5;
+/// How long a shot waits for a dialog to go.
+constexpr double kCoverPatienceSeconds = 2;
 constexpr std::size_t kMostCandidates = 8;
 
 }  // namespace
@@ -65,18 +67,21 @@ void Photographer::Schedule(const std::string& name, double delaySeconds) {
     _shots.push_back({Clock::RealTime() + delaySeconds, _folder / fmt::format("{:03}-{}.png", ++_count, name)});
 }
 
+bool Photographer::Shot::IsDue() const {
+    const bool covered = SystemView::Topmost() && SystemView::Topmost() != view.Get();
+    return Clock::RealTime() >= time + (covered ? kCoverPatienceSeconds : 0);
+}
+
 bool Photographer::WantsThisFrame() const {
     const double now = Clock::RealTime();
-    return (!_subject.empty() && now >= _nextCandidateTime) ||
-           std::ranges::any_of(_shots, [now](const Shot& shot) { return now >= shot.time; });
+    return (!_subject.empty() && now >= _nextCandidateTime) || std::ranges::any_of(_shots, &Shot::IsDue);
 }
 
 void Photographer::Take(const Bitmap& frame) {
-    const auto isDue = [now = Clock::RealTime()](const Shot& shot) { return now >= shot.time; };
     for (const Shot& shot : _shots) {
-        if (isDue(shot)) frame.SavePng(shot.file);
+        if (shot.IsDue()) frame.SavePng(shot.file);
     }
-    std::erase_if(_shots, isDue);
+    std::erase_if(_shots, std::mem_fn(&Shot::IsDue));
     if (!_subject.empty() && Clock::RealTime() >= _nextCandidateTime) KeepCandidate(frame);
 }
 

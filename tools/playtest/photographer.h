@@ -7,6 +7,7 @@
 
 #include "engine/base/handle.h"
 #include "engine/render/texture.h"
+#include "platform/views/system_view.h"
 
 /// Decides which frames become pictures, and saves them.
 class Photographer : public Tracked {
@@ -26,6 +27,10 @@ private:
     struct Shot {
         double time;
         std::filesystem::path file;
+        /// The dialog or ad that was up when the shot was planned. Any other would hide the subject.
+        Handle<SystemView> view = SystemView::Topmost();
+
+        bool IsDue() const;
     };
 
     void UseFolder(const std::filesystem::path& folder);

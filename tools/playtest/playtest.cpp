@@ -80,6 +80,7 @@ Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)) {
                            : _photographer.CoverScene(_options.shots, game.scene);
     }
     _options.script.empty() ? SetBot(_options.bot) : StartScript();
+    AdSdk::Install<HouseAds>(_options.ads);
     StartGame(game, scenes);
 }
 

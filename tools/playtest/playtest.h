@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/scene_list.h"
 #include "engine/app/engine.h"
+#include "platform/ads/house_ads.h"
 #include "playtest/level_watch.h"
 #include "playtest/photographer.h"
 #include "playtest/pilot.h"
@@ -26,6 +27,7 @@ struct PlaytestOptions {
     /// The run ends at whichever of these comes first.
     std::optional<int> levels;
     std::optional<double> seconds;
+    HouseAds::Behaviour ads = HouseAds::Behaviour::Reward;
     std::uint64_t seed = 1;
     std::filesystem::path shots;
     bool render = false;

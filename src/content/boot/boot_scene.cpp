@@ -1,5 +1,6 @@
 #include "content/boot/boot_scene.h"
 
+#include "content/main_scene/main_scene.h"
 #include "engine/app/assets.h"
 #include "services/maravex/ads/maravex_utility_manager.h"
 #include "services/maravex/analytics/touch_tracking_manager.h"
@@ -67,5 +68,5 @@ void BuildBootSceneWith(SceneObject& root, const ServiceSettings& settings) {
     services.AddChild("AdUtility").Add<MaravexUtilityManager>();
     services.AddChild("TouchTracking").Add<Services::Scripts::TouchTrackingManager>();
 
-    root.AddChild("Initializer").Add<MaravexModule::Scripts::MaravexInitializer>()._mainSceneName = "Main";
+    root.AddChild("Initializer").Add<MaravexModule::Scripts::MaravexInitializer>()._mainSceneName = Content::kMainScene;
 }

@@ -1,8 +1,11 @@
 #include "playtest/bots/bots.h"
 
+#include "playtest/bots/system_views.h"
+
 std::vector<Situation> KnownSituations() {
     std::vector<Situation> known;
     // System dialogs and advertisements.
+    known.push_back(WhenSystemView());
 
     // Screens and reward games.
     known.push_back(WhenButton("NoThanksButton"));
