@@ -1,6 +1,7 @@
 #include "support/playtest_fixture.h"
 
 #include "core/managers/mini_game_system_manager.h"
+#include "platform/ads/consent_sdk.h"
 
 PlaytestFixture::PlaytestFixture() {
     Trace::Recorded.Subscribe(*this, [this](const Trace::Entry& entry) { _trace.push_back(entry); });
@@ -25,6 +26,8 @@ void PlaytestFixture::Start(PlaytestOptions options) {
 
 void PlaytestFixture::StartLevel(LevelIDs level, BotKind bot) {
     Start({.game = {.level = level}, .bot = bot});
+    // Answered beforehand, so that no dialog lies between a test's touches and the level.
+    ConsentSdk::Get().Grant();
     const Handle<MiniGameManager>& game = MiniGameSystemManager::CurrentMiniGameManager;
     ASSERT_TRUE(RunUntil([&] { return game && game->IsPlayable(); }));
 }
