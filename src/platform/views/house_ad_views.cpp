@@ -136,7 +136,8 @@ SceneObject& OpenHouseBanner(int creativeNumber, AdPosition position, Action onC
         MakeClickable(strip, std::move(onClick));
         Look::Panel(strip, "Edge", Layout::At(Anchor::kTop, {0, -3}, {kBannerSize.x, 6}), Palette::kWhite);
         Look::Icon(strip, "Picture", Layout::At(Anchor::kLeft, {120, -3}, {130, 130}), creative.picture);
-        Look::Title(strip, "Headline", Layout::Centered({680, 76}, {20, 22}), creative.headline, 56);
+        // In plain ink, so that it is not taken for the level's own title just above.
+        Look::Label(strip, "Headline", Layout::Centered({680, 76}, {20, 22}), creative.headline, 56);
         Look::Label(strip, "Line", Layout::Centered({680, 48}, {20, -40}), creative.line, 36);
         AddAdTag(strip, Layout::At(Anchor::kRight, {-84, -3}, {96, 56}), 34);
     });
