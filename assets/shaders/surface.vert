@@ -9,8 +9,9 @@ layout(location = 9) in vec4 aTint;
 
 uniform mat4 uViewProjection;
 uniform vec4 uUvTransform;
-// The origin of the world's bend, and its amount.
+// The origin of the world's bend, and the distance within which it stays flat.
 uniform vec4 uBend;
+uniform vec2 uBendAmount;
 
 out vec3 vPosition;
 out vec3 vNormal;
@@ -21,8 +22,8 @@ out vec3 vFinish;
 
 void main() {
     vPosition = (aMatrix * vec4(aPosition, 1.0)).xyz;
-    vec2 away = vPosition.xz - uBend.xz;
-    vPosition.y -= uBend.w * dot(away, away);
+    float away = max(distance(vPosition.xz, uBend.xz) - uBend.w, 0.0);
+    vPosition.xy += uBendAmount * away * away;
 
     mat3 axes = mat3(aMatrix);
     vNormal = axes * (aNormal / max(vec3(dot(axes[0], axes[0]), dot(axes[1], axes[1]), dot(axes[2], axes[2])), 1e-12));

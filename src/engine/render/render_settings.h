@@ -46,10 +46,11 @@ struct RenderSettings {
     float fogEnd = 40;
     float fogDensity = 0.05f;
 
-    /// Curves the world: a point sinks by this many metres for each square metre of its distance from `bendOrigin`
-    /// along the ground.
-    float bend = 0;
+    /// Curves the world: a point shifts along x and y by this many metres for each square metre of its distance from
+    /// `bendOrigin` along the ground, counted from `bendFalloff` outwards.
+    Vector2 bend;
     Vector3 bendOrigin;
+    float bendFalloff = 0;
 
     static RenderSettings& Current();
 };

@@ -76,7 +76,8 @@ void SetWorldUniforms(Program& program, const View& view) {
     const RenderSettings& settings = RenderSettings::Current();
     const Camera& camera = view.Viewer();
     program.Set("uView", Vector4(camera.Object().Forward(), camera.orthographic));
-    program.Set("uBend", Vector4(settings.bendOrigin - view.eye, settings.bend));
+    program.Set("uBend", Vector4(settings.bendOrigin - view.eye, settings.bendFalloff));
+    program.Set("uBendAmount", settings.bend);
     program.Set("uFogColor", settings.fogColor);
     const float perMetre = 1 / std::max(settings.fogEnd - settings.fogStart, 1e-3f);
     program.Set("uFogRange",

@@ -80,7 +80,7 @@ void View::Add(const MeshPtr& mesh, std::span<const MaterialPtr> materials, std:
 bool View::Sees(const Bounds& box) {
     Bounds onScreen;
     // A bent world is not where its boxes are.
-    bool anywhere = RenderSettings::Current().bend != 0;
+    bool anywhere = RenderSettings::Current().bend != Vector2(0);
     int outside = anywhere ? 0 : ~0;
     for (int index = 0; index < 8; ++index) {
         const Vector4 p = viewProjection * Vector4(Corner(box, index), 1);

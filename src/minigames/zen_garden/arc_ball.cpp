@@ -1,0 +1,42 @@
+#include "minigames/zen_garden/arc_ball.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene_object.h"
+
+namespace {
+
+constexpr float kSwipePerPixel = 0.012f;
+constexpr float kGlideLoss = 0.2f;
+constexpr float kZoomStep = 1.1f;
+constexpr float kZoomEasing = 0.1f;
+
+}  // namespace
+
+void ArcBall::TakeOverFrom(Vector3 position) {
+    Object().SetPosition(position);
+    radius = glm::length(position);
+    _swipe = {};
+    _up = Math::kUp;
+}
+
+void ArcBall::Start() {
+    Object().SetPosition({radius, 0, 0});
+}
+
+void ArcBall::Update() {
+    const auto touches = Input::Touches();
+    const bool held = !touches.empty() && !touches.front().IsLifted();
+    _swipe = held ? touches.front().delta * kSwipePerPixel : Math::Lerp(_swipe, Vector2(0), kGlideLoss);
+
+    const Vector3 direction = Math::Normalized(Object().Position() + (_right * _swipe.x - _up * _swipe.y) * radius / 4.0f);
+    _right = Math::Normalized(glm::cross(_up, direction));
+    _up = Math::Normalized(glm::cross(direction, _right));
+    Zoom(Input::ScrollDelta());
+    Object().SetPosition(direction * radius).LookAt(Vector3(0), _up);
+}
+
+void ArcBall::Zoom(float notches) {
+    if (notches > 0) targetRadius = std::max(targetRadius / kZoomStep, minRadius);
+    if (notches < 0) targetRadius = std::min(targetRadius * kZoomStep, maxRadius);
+    radius = Math::Lerp(radius, targetRadius, kZoomEasing);
+}
