@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include "content/prototypes/prototypes.h"
 #include "engine/base/errors.h"
 
 std::vector<ListedScene> StandaloneScenes() {
     std::vector<ListedScene> scenes;
+    scenes.push_back({"zen-garden", Content::ZenGarden::BuildScene});
+    scenes.push_back({"ball-pit", Content::BallPit::BuildScene});
+    scenes.push_back({"soap-slicer", Content::SoapSlicer::BuildScene});
     return scenes;
 }
 

@@ -1,7 +1,11 @@
 #include "content/mini_games.h"
 
+#include "content/crusher/crusher.h"
+#include "content/fidget_spinner/fidget_spinner.h"
+#include "content/plasma_ball/plasma_ball.h"
 #include "content/popit/pop_it.h"
 #include "content/sander/sanders.h"
+#include "content/squeezer/squeezer.h"
 
 namespace Content {
 
@@ -10,6 +14,10 @@ std::vector<MiniGameEntry> MiniGames() {
     std::vector<MiniGameEntry> games;
     games.push_back(Sander::SpinningSander());
     games.push_back(PopIt::Game());
+    games.push_back(Squeezer::Game());
+    games.push_back(Crusher::Game());
+    games.push_back(FidgetSpinner::Game());
+    games.push_back(PlasmaBall::Game());
     return games;
 }
 

@@ -5,21 +5,22 @@
 #include "content/common/stage.h"
 #include "content/crusher/crushables.h"
 #include "content/screens/mini_game_widgets.h"
+#include "core/framework/touch_hint.h"
 #include "engine/geometry/model.h"
 #include "engine/physics/physics.h"
 #include "minigames/crusher/conveyor.h"
 #include "minigames/crusher/crushing_things_minigame_manager.h"
 
-namespace Content {
-namespace Crusher {
+namespace Content::Crusher {
 namespace {
 
-using namespace ::MiniGame::CrushThings;
-using namespace ::MiniGame::Squeezer::Squeezer_Scripts;
+using namespace MiniGame::CrushThings;
+using namespace MiniGame::Squeezer::Squeezer_Scripts;
 using namespace CrushingThings_Scripts;
 using namespace Palette;
 
 // The belt's top is at height 0 and runs towards -z, under the press at the origin.
+constexpr int kPrize = 60;
 constexpr float kFloorY = -0.95f;
 constexpr float kBeltWidth = 1.5f;
 constexpr float kBeltLength = 13;
@@ -37,11 +38,20 @@ constexpr Color kFrame = Color::Hex(0x4D8DFF);
 
 void AddConveyorFrame(Model& model) {
     const float side = kBeltWidth / 2 + 0.08f;
-    model.Add(Shape::RoundedBox({0.2f, 0.42f, kBeltLength}, 0.08f), kFrame).At({side, -0.13f, kBeltMiddleZ}).Mirrored(Axis::X);
-    model.Add(Shape::Cylinder(0.09f, 0.06f, 0.02f, 10), Finish::Steel()).Turned({0, 0, 90}).At({side + 0.1f, -0.13f, -4.4f}).Repeated(11, {0, 0, 0.8f});
-    model.Add(Shape::RoundedBox({0.18f, 0.7f, 0.24f}, 0.05f, 1), kInk.Lighter(0.15f)).At({side, kFloorY + 0.35f, -4}).Repeated(4, {0, 0, 2.4f}).Mirrored(Axis::X);
+    model.Add(Shape::RoundedBox({0.2f, 0.42f, kBeltLength}, 0.08f), kFrame)
+        .At({side, -0.13f, kBeltMiddleZ})
+        .Mirrored(Axis::X);
+    model.Add(Shape::Cylinder(0.09f, 0.06f, 0.02f, 10), Finish::Steel())
+        .Turned({0, 0, 90})
+        .At({side + 0.1f, -0.13f, -4.4f})
+        .Repeated(11, {0, 0, 0.8f});
+    model.Add(Shape::RoundedBox({0.18f, 0.7f, 0.24f}, 0.05f, 1), kInk.Lighter(0.15f))
+        .At({side, kFloorY + 0.35f, -4})
+        .Repeated(4, {0, 0, 2.4f})
+        .Mirrored(Axis::X);
     model.Add(Shape::RoundedBox({2.15f, 1.85f, 1.7f}, 0.3f, 3), kYellow).At({0, 0.65f, kHoodZ + 0.1f});
-    model.Add(Shape::Extrude(Outlines::Rectangle({kBeltWidth, 1.45f}, 0.22f), 0.06f, 0.02f), Finish::Matte(kInk)).At({0, 0.52f, kHoodZ - 0.75f});
+    model.Add(Shape::Extrude(Outlines::Rectangle({kBeltWidth, 1.45f}, 0.22f), 0.06f, 0.02f), Finish::Matte(kInk))
+        .At({0, 0.52f, kHoodZ - 0.75f});
     model.Add(Shape::Capsule(0.16f, 0.5f), Finish::Glossy(kCoral)).At({0, 1.62f, kHoodZ - 0.2f});
 }
 
@@ -49,12 +59,22 @@ Mesh MachineMesh() {
     Model model;
     AddConveyorFrame(model);
     model.Add(Shape::RoundedBox({1.1f, 0.3f, 1.4f}, 0.1f), kInk.Lighter(0.15f)).At({-1.5f, kFloorY + 0.15f, 0});
-    model.Add(Shape::RoundedBox({0.7f, kHeadY - kFloorY, 0.9f}, 0.16f, 3), kCoral).At({-1.4f, (kHeadY + kFloorY) / 2, 0});
+    model.Add(Shape::RoundedBox({0.7f, kHeadY - kFloorY, 0.9f}, 0.16f, 3), kCoral)
+        .At({-1.4f, (kHeadY + kFloorY) / 2, 0});
     model.Add(Shape::RoundedBox({2.5f, 0.8f, 1.2f}, 0.24f, 4), kCoral).At({-0.6f, kHeadY, 0});
     model.Add(Shape::Cylinder(0.42f, 1.3f, 0.08f, 24), kInk.Lighter(0.15f)).At({0, kHeadY, 0});
-    model.Add(Shape::Cylinder(0.075f, 0.06f, 0.02f, 6), Finish::Steel()).Turned({90, 0, 0}).At({-1.45f, kHeadY, -0.61f}).Repeated(2, {0.35f, 0, 0});
-    model.Add(Shape::Extrude({{0.1f, 0.27f}, {-0.17f, -0.05f}, {-0.02f, -0.05f}, {-0.1f, -0.27f}, {0.17f, 0.07f}, {0.03f, 0.07f}}, 0.05f, 0), kYellow).At({0, kHeadY, -0.61f});
-    model.Add(Shape::Tube({{-0.3f, kHeadY + 0.52f, 0}, {-0.8f, kHeadY + 0.7f, 0}, {-1.35f, kHeadY + 0.36f, 0}}, 0.07f), Finish::Rubber(kYellow));
+    model.Add(Shape::Cylinder(0.075f, 0.06f, 0.02f, 6), Finish::Steel())
+        .Turned({90, 0, 0})
+        .At({-1.45f, kHeadY, -0.61f})
+        .Repeated(2, {0.35f, 0, 0});
+    model
+        .Add(Shape::Extrude(
+                 {{0.1f, 0.27f}, {-0.17f, -0.05f}, {-0.02f, -0.05f}, {-0.1f, -0.27f}, {0.17f, 0.07f}, {0.03f, 0.07f}},
+                 0.05f, 0),
+             kYellow)
+        .At({0, kHeadY, -0.61f});
+    model.Add(Shape::Tube({{-0.3f, kHeadY + 0.52f, 0}, {-0.8f, kHeadY + 0.7f, 0}, {-1.35f, kHeadY + 0.36f, 0}}, 0.07f),
+              Finish::Rubber(kYellow));
     return model.Baked(0.5f);
 }
 
@@ -92,20 +112,25 @@ CrushedParticles AddExplosion(SceneObject& item, const Crushable& kind, int stag
 ParticleSystem& AddDebris(SceneObject& item, const Crushable& kind, int stage) {
     constexpr float kForGood = 1e5f;
     const float size = 0.36f / (1 + 0.75f * stage);
-    ParticleSystem& system = AddParticles(item, "Debris", {0, size * 0.35f, 0}, Math::kUp,
-                                          {.mesh = stage == 0 ? MeshCache::Get("crusher/chunk", [] { return Shape::RoundedBox({0.95f, 0.6f, 0.75f}, 0.1f, 1); }) : CrumbMesh(),
-                                           .bursts = {{12 + 22 * stage}},
-                                           .seconds = 0.1f,
-                                           .playOnShow = false,
-                                           .shape = EmitterShape::Ring(0.04f, 0),
-                                           .lifetime = kForGood,
-                                           .speed = {0.3f, 6.2f + 0.4f * stage},
-                                           .size = {0.65f * size, size},
-                                           .spin = 1e-3f,
-                                           .colors = kind.debris,
-                                           .drag = 12,
-                                           .followEmitter = true,
-                                           .castShadows = stage < 2});
+    ParticleSystem& system =
+        AddParticles(item, "Debris", {0, size * 0.35f, 0}, Math::kUp,
+                     {.mesh = stage == 0 ? MeshCache::Get("crusher/chunk",
+                                                          [] {
+                                                              return Shape::RoundedBox({0.95f, 0.6f, 0.75f}, 0.1f, 1);
+                                                          })
+                                         : CrumbMesh(),
+                      .bursts = {{12 + 22 * stage}},
+                      .seconds = 0.1f,
+                      .playOnShow = false,
+                      .shape = EmitterShape::Ring(0.04f, 0),
+                      .lifetime = kForGood,
+                      .speed = {0.3f, 6.2f + 0.4f * stage},
+                      .size = {0.65f * size, size},
+                      .spin = 1e-3f,
+                      .colors = kind.debris,
+                      .drag = 12,
+                      .followEmitter = true,
+                      .castShadows = stage < 2});
     system.SetEmissionEnabled(false);
     return system;
 }
@@ -114,7 +139,10 @@ void AddItem(SceneObject& line, const Crushable& kind, float z) {
     SceneObject& item = line.AddChild(kind.name, {0, 0, z});
     item.Add<BoxCollider>(Vector3(0.9f, 0.95f, kItemDepth), Vector3(0, 0.48f, 0)).IsTrigger = true;
     CrushingGroup& group = item.Add<CrushedObjectBehaviour>().CrushingGroup;
-    group.Object = AddMesh(item, "Model", MeshCache::Get("crusher/" + kind.name, kind.build)).Object().SetLocalEulerAngles({0, -18, 0}).SetLocalScale(1.1f);
+    group.Object = AddMesh(item, "Model", MeshCache::Get("crusher/" + kind.name, kind.build))
+                       .Object()
+                       .SetLocalEulerAngles({0, -18, 0})
+                       .SetLocalScale(1.1f);
     CrushedParticles* debris[kStages] = {&group.BigParticles, &group.MediumParticles, &group.SmallParticles,
                                          &group.MicroParticles, &group.AdditionalParticles_1};
     DebrisHeap* previous = nullptr;
@@ -165,7 +193,7 @@ CrusherBehaviour& AddPress(SceneObject& level) {
     press.Add<RigidBody>().MakeKinematic();
     auto& crusher = press.Add<CrusherBehaviour>();
     crusher._transform = press;
-    crusher.CrushingVibration = press.Add<::MiniGame::Squeezer::AHAPVibrator>();
+    crusher.CrushingVibration = press.Add<MiniGame::Squeezer::AHAPVibrator>();
     return crusher;
 }
 
@@ -183,7 +211,7 @@ MiniGameManager& BuildManager(SceneObject& root) {
     auto& manager = root.Add<CrushingThingsMinigameManager>();
     manager._levelData = {Level(Treats, 1.15f), Level(Household, 1.4f)};
     manager._light.CustomSkyBox = Sweep(Color::Hex(0x93E3BE));
-    manager._gameScore = 30;
+    manager._gameScore = kPrize;
     return manager;
 }
 
@@ -196,20 +224,21 @@ void RigCamera(SceneObject& camera) {
 
 void BuildScene(SceneObject& root) {
     const CameraPose pose{.target = {-0.15f, 1.05f, 0.45f}, .distance = 11, .pitch = 22, .yaw = kCameraYaw};
-    auto& bridge = AddStage<CrushingThingsBridgingManager>(root, {.camera = pose, .floor = {0, kFloorY, 0}, .floorSize = 14, .sunYaw = 30, .sunPitch = 44});
+    auto& bridge = AddStage<CrushingThingsBridgingManager>(
+        root, {.camera = pose, .floor = {0, kFloorY, 0}, .floorSize = 14, .sunYaw = 30, .sunPitch = 44});
     RigCamera(bridge.Camera->Object());
     AddMesh(bridge.Object(), "Machine", MeshCache::Get("crusher/machine", MachineMesh));
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
-    HINT(bridge, {.action = HandActionTypes::Click, .from = {1.5f, -0.5f, -0.2f}, .seconds = 0.5f});
+    const HandPhase hint{.action = HandActionTypes::Click, .from = {1.5f, -0.5f, -0.2f}, .seconds = 0.5f};
+    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 
 }  // namespace
-}  // namespace Crusher
 
-MiniGame CrusherGame() {
-    return {MiniGameTypes::CrushingThings, Crusher::BuildManager, Crusher::BuildScene};
+MiniGameEntry Game() {
+    return {MiniGameTypes::CrushingThings, BuildManager, BuildScene};
 }
 
-}  // namespace Content
+}  // namespace Content::Crusher

@@ -2,8 +2,8 @@
 
 #include "content/mini_games.h"
 
-namespace Content {
+namespace Content::Crusher {
 
-MiniGame CrusherGame();
+MiniGameEntry Game();
 
-}  // namespace Content
+}  // namespace Content::Crusher

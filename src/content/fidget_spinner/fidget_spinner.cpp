@@ -4,19 +4,20 @@
 #include "content/common/stage.h"
 #include "content/fidget_spinner/spinner_models.h"
 #include "content/screens/mini_game_widgets.h"
+#include "core/framework/touch_hint.h"
 #include "engine/physics/collider.h"
 #include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
 #include "minigames/fidget_spinner/spin_blur.h"
 
-namespace Content {
-namespace FidgetSpinner {
+namespace Content::FidgetSpinner {
 namespace {
 
-using namespace ::MiniGame::FidgetSpinner;
+using namespace MiniGame::FidgetSpinner;
 using namespace FidgetSpinner_Scripts;
 
 /// Swipes are judged round the middle of the screen, so the camera looks straight at this point.
 const Vector3 kHub{0, 0.52f, 0};
+constexpr int kPrize = 70;
 constexpr float kTopSpeed = 36;
 constexpr float kFillSpeed = 0.24f;
 constexpr AngularVelocityBarBehaviour::BetweenValues kZone{0.6f, 0.9f};
@@ -42,7 +43,8 @@ Template<FidgetSpinnerLevelData> Level(Spinner spinner) {
         auto& blur = object.Add<SpinBlur>();
         blur.Body = body;
         SceneObject& streaks = object.AddChild("Streaks", {0, 0.17f, 0}).SetLocalEulerAngles({90, 0, 0});
-        blur.Streaks = streaks.Add<SpriteRenderer>(Materials::Sprite("effects/whirl.svg", Material::Blend::Alpha, 512), Vector2(2.1f * kReach));
+        blur.Streaks = streaks.Add<SpriteRenderer>(Materials::Sprite("effects/whirl.svg", Material::Blend::Alpha, 512),
+                                                   Vector2(2.1f * kReach));
         blur.Streaks->color = spinner.blur;
 
         auto& controller = object.Add<FidgetSpinnerController>();
@@ -62,7 +64,7 @@ MiniGameManager& BuildManager(SceneObject& root) {
                           Level({RainbowStarMesh, Palette::kWhite, 1.2f, 0.7f}),
                           Level({ShipsWheelMesh, Palette::kYellow.Lighter(0.3f), 0.7f, 0.55f})};
     manager._light.CustomSkyBox = Sweep(Color::Hex(0xFFDE7A));
-    manager._gameScore = 30;
+    manager._gameScore = kPrize;
     manager._hasFailScreen = true;
     return manager;
 }
@@ -77,7 +79,8 @@ AngularVelocityBarBehaviour& AddBar(SceneObject& canvas) {
 }
 
 void BuildScene(SceneObject& root) {
-    auto& bridge = AddStage<FidgetSpinnerBridgingManager>(root, {.camera = {.target = kHub, .distance = 9.2f, .pitch = 60}, .sunPitch = 58});
+    auto& bridge = AddStage<FidgetSpinnerBridgingManager>(
+        root, {.camera = {.target = kHub, .distance = 9.2f, .pitch = 60}, .sunPitch = 58});
     AddMesh(bridge.Object(), "Pad", PadMesh());
     AddMesh(bridge.Object(), "Cap", CapMesh(), kHub);
     bridge.InputManager = AddTouchInput<FidgetSpinnerInputManager>(*bridge.Canvas);
@@ -86,14 +89,14 @@ void BuildScene(SceneObject& root) {
     bridge.OnFinishGame.Subscribe(confetti, [&confetti](bool won) {
         if (won) confetti.Play();
     });
-    HINT(bridge, {.from = kHub + Vector3(0.1f, 0, -1.4f), .to = kHub + Vector3(1.4f, 0, 0), .seconds = 0.7f});
+    const HandPhase hint{.from = kHub + Vector3(0.1f, 0, -1.4f), .to = kHub + Vector3(1.4f, 0, 0), .seconds = 0.7f};
+    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 
 }  // namespace
-}  // namespace FidgetSpinner
 
-MiniGame FidgetSpinnerGame() {
-    return {MiniGameTypes::FidgetSpinner, FidgetSpinner::BuildManager, FidgetSpinner::BuildScene};
+MiniGameEntry Game() {
+    return {MiniGameTypes::FidgetSpinner, BuildManager, BuildScene};
 }
 
-}  // namespace Content
+}  // namespace Content::FidgetSpinner

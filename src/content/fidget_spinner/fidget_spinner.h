@@ -2,8 +2,8 @@
 
 #include "content/mini_games.h"
 
-namespace Content {
+namespace Content::FidgetSpinner {
 
-MiniGame FidgetSpinnerGame();
+MiniGameEntry Game();
 
-}  // namespace Content
+}  // namespace Content::FidgetSpinner

@@ -3,6 +3,7 @@
 #include "content/common/effects.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
+#include "core/framework/touch_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/geometry/model.h"
@@ -12,16 +13,16 @@
 #include "minigames/plasma_ball/lightning.h"
 #include "minigames/plasma_ball/plasma_line_behaviour.h"
 
-namespace Content {
-namespace PlasmaBall {
+namespace Content::PlasmaBall {
 namespace {
 
-using namespace ::MiniGame::PlasmaBall;
+using namespace MiniGame::PlasmaBall;
 using namespace PlasmaBall_Scripts;
 using namespace Palette;
 
 const Vector3 kCore{0, 2.5f, 0};
 /// Wide enough that every drifting star is seen through the glass.
+constexpr int kPrize = 50;
 constexpr float kGlassRadius = FloatingStar::kDriftRadius + 0.32f;
 constexpr int kGlassLayer = 9;
 constexpr int kStars = 8;
@@ -44,7 +45,9 @@ SpriteRenderer& AddHalo(SceneObject& parent, float size, Color color, const char
 Mesh PedestalMesh() {
     const Finish shell = Finish::Glossy(Color::Hex(0x4B3A9E));
     Model model;
-    model.Add(Shape::Lathe({{1.25f, 0}, {1.25f, 0.2f}, {1.1f, 0.26f}, {0.78f, 0.92f}}, {.sides = 40, .rounding = 0.06f}), shell);
+    model.Add(
+        Shape::Lathe({{1.25f, 0}, {1.25f, 0.2f}, {1.1f, 0.26f}, {0.78f, 0.92f}}, {.sides = 40, .rounding = 0.06f}),
+        shell);
     model.Add(Shape::Cylinder(0.86f, 0.2f, 0.06f, 40), Finish::Steel()).At({0, 1.0f, 0});
     model.Add(Shape::Cone(0.17f, 0.08f, 1.3f), Finish::Glossy(kInk.Lighter(0.1f))).At({0, 1.7f, 0});
     model.Add(Shape::Cylinder(0.16f, 0.12f, 0.04f), Finish::Steel()).Turned({-64, 0, 0}).At({0, 0.56f, -0.97f});
@@ -62,13 +65,18 @@ Mesh LampsMesh() {
 
 void AddGlobe(SceneObject& stage) {
     AddMesh(stage, "Pedestal", MeshCache::Get("plasma/pedestal", PedestalMesh));
-    AddMesh(stage, "Lamps", MeshCache::Get("plasma/lamps", LampsMesh), {}, Share(Material{.shading = Material::Shading::Unlit})).castShadows = false;
+    AddMesh(stage, "Lamps", MeshCache::Get("plasma/lamps", LampsMesh), {},
+            Share(Material{.shading = Material::Shading::Unlit}))
+        .castShadows = false;
     const MeshPtr ball = MeshCache::Get("plasma/glass", [] {
         Model model;
         model.Add(Shape::Sphere(kGlassRadius, 56), Finish(kWhite, 1));
         return model.Merged();
     });
-    const Material glass{.blend = Material::Blend::Alpha, .color = Color::Hex(0x6A45E0, 0.14f), .rim = Color::Hex(0xA98CFF, 0.9f), .order = -1};
+    const Material glass{.blend = Material::Blend::Alpha,
+                         .color = Color::Hex(0x6A45E0, 0.14f),
+                         .rim = Color::Hex(0xA98CFF, 0.9f),
+                         .order = -1};
     MeshRenderer& globe = AddMesh(stage, "Glass", ball, kCore, Share(glass));
     globe.castShadows = false;
     globe.Object().SetLayer(kGlassLayer).Add<SphereCollider>(kGlassRadius);
@@ -98,7 +106,8 @@ void AddTendrils(SceneObject& stage, const MaterialPtr& material) {
         const float heading = Math::Lerp(-135.0f, 135.0f, static_cast<float>(i) / (kTendrils - 1));
         const float seconds = 3 + 0.6f * (i * 3 % kTendrils);
         const Vector3 from{0, i % 2 ? 25 : -25, heading - 20}, to{0, -from.y, heading + 20};
-        tendril.Add<Animator>().AddState("Creep", AnimationClip(seconds).Rotation(tendril, {{0, from}, {seconds / 2, to}, {seconds, from}}).Loop());
+        tendril.Add<Animator>().AddState(
+            "Creep", AnimationClip(seconds).Rotation(tendril, {{0, from}, {seconds / 2, to}, {seconds, from}}).Loop());
     }
 }
 
@@ -160,12 +169,14 @@ void AddArc(PlasmaBallBridgingManager& bridge, PlasmaBallInputManager& input, co
 
 Mesh StarMesh() {
     Model model;
-    model.Add(Shape::Extrude(Outlines::Rounded(Outlines::Star(0.27f, 0.13f), 0.025f, 2), 0.11f, 0.035f), Finish::Glossy(kStarlight));
+    model.Add(Shape::Extrude(Outlines::Rounded(Outlines::Star(0.27f, 0.13f), 0.025f, 2), 0.11f, 0.035f),
+              Finish::Glossy(kStarlight));
     return model.Merged();
 }
 
 FloatingStar& AddStar(SceneObject& parent, int index) {
-    const Vector3 place = Math::Euler({0, 0, 22 + 360.0f * index / kStars}) * Math::kUp * FloatingStar::kDriftRadius * 0.9f;
+    const Vector3 place =
+        Math::Euler({0, 0, 22 + 360.0f * index / kStars}) * Math::kUp * FloatingStar::kDriftRadius * 0.9f;
     MeshRenderer& look = AddMesh(parent, "Star", MeshCache::Get("plasma/star", StarMesh), kCore + place,
                                  Share(Material{.emission = Color::Hex(0xB88A10)}));
     look.castShadows = false;
@@ -200,12 +211,13 @@ void AddNightSky(SceneObject& stage) {
 MiniGameManager& BuildManager(SceneObject& root) {
     auto& manager = root.Add<PlasmaBallMinigameManager>();
     manager._light.CustomSkyBox = std::make_shared<const Sky>(Sky{Color::Hex(0x0D0A26), Color::Hex(0x2A1B5E)});
-    manager._gameScore = 30;
+    manager._gameScore = kPrize;
     return manager;
 }
 
 void BuildScene(SceneObject& root) {
-    auto& bridge = AddStage<PlasmaBallBridgingManager>(root, {.camera = {.target = {0, 2.05f, 0}, .distance = 9, .pitch = 12}, .floorSize = 0, .sunPitch = 40});
+    auto& bridge = AddStage<PlasmaBallBridgingManager>(
+        root, {.camera = {.target = {0, 2.05f, 0}, .distance = 9, .pitch = 12}, .floorSize = 0, .sunPitch = 40});
     bridge._customSun->shadowStrength = 0;
     SceneObject& stage = bridge.Object();
     const MaterialPtr bolt = Glow("effects/bolt.svg");
@@ -220,14 +232,15 @@ void BuildScene(SceneObject& root) {
     for (int i = 0; i < kStars; ++i) stars._floatingStars.push_back(AddStar(stars.Object(), i));
     bridge.OnGameFinish.Subscribe(AddSparkles(stage, kCore, 4.5f, kElectric), &ParticleSystem::Play);
     bridge.OnGameFinish.Subscribe(AddConfetti(stage, kCore - Math::kForward * 1.8f, 3), &ParticleSystem::Play);
-    HINT(bridge, {.from = kCore + Vector3(-0.9f, -0.5f, -1), .to = kCore + Vector3(0.9f, 0.2f, -1), .loop = LoopTypes::PingPong});
+    const HandPhase hint{
+        .from = kCore + Vector3(-0.9f, -0.5f, -1), .to = kCore + Vector3(0.9f, 0.2f, -1), .loop = LoopTypes::PingPong};
+    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 
 }  // namespace
-}  // namespace PlasmaBall
 
-MiniGame PlasmaBallGame() {
-    return {MiniGameTypes::PlasmaBall, PlasmaBall::BuildManager, PlasmaBall::BuildScene};
+MiniGameEntry Game() {
+    return {MiniGameTypes::PlasmaBall, BuildManager, BuildScene};
 }
 
-}  // namespace Content
+}  // namespace Content::PlasmaBall

@@ -2,8 +2,8 @@
 
 #include "content/mini_games.h"
 
-namespace Content {
+namespace Content::PlasmaBall {
 
-MiniGame PlasmaBallGame();
+MiniGameEntry Game();
 
-}  // namespace Content
+}  // namespace Content::PlasmaBall

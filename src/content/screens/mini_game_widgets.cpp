@@ -55,6 +55,16 @@ CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float sa
     return bar;
 }
 
+BarElements AddCountingBar(SceneObject& canvas, std::string label) {
+    Image& fill = Look::ProgressBar(canvas, "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84}), kFilling);
+    SceneObject& root = *fill.Object().Parent()->Parent();
+    Animator& animator = root.Add<Animator>();
+    animator.AddState("Still");
+    animator.AddState("Pulse", AnimationClip(0.25f).Scale(root, {{0, 1.07f}, {0.25f, 1, Ease::OutBack}}))
+        .OnTrigger("Pulse");
+    return {animator, Look::Label(root, "Amount", Layout::Centered({200, 56}), std::move(label), 42), fill};
+}
+
 EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, const std::vector<HandPhase>& phases) {
     SceneObject& root = parent.AddChild("Tutorial");
     auto& tutorial = root.Add<EasyTutorialHandler>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/screens/depths.h"
+#include "core/framework/bar_elements.h"
 #include "core/framework/canvas_bar_behaviour.h"
 #include "core/framework/easy_tutorial_handler.h"
 
@@ -10,6 +11,9 @@ namespace Content {
 /// The progress bar under the top bar, on a mini-game's canvas, with its safe zone marked. The zone is in the fill's
 /// unit and should end below 0.905.
 CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo);
+
+/// A plain bar in the same place, which swells for a moment at each `Pulse`.
+BarElements AddCountingBar(SceneObject& canvas, std::string label);
 
 /// One movement of the tutorial hand between two points of the scene.
 struct HandPhase {

@@ -19,7 +19,8 @@ Mesh Wedge(Color flesh, Color skin) {
     Model model;
     const LatheOptions fan{.sides = 12, .arc = 110};
     model.Add(Shape::Lathe({{0.62f, -0.12f}, {0.62f, 0.12f}}, fan), Finish::Glossy(flesh)).At({-0.2f, 0, -0.3f});
-    model.Add(Shape::Ring({{0.62f, -0.14f}, {0.76f, -0.14f}, {0.76f, 0.14f}, {0.62f, 0.14f}}, fan), skin).At({-0.2f, 0, -0.3f});
+    model.Add(Shape::Ring({{0.62f, -0.14f}, {0.76f, -0.14f}, {0.76f, 0.14f}, {0.62f, 0.14f}}, fan), skin)
+        .At({-0.2f, 0, -0.3f});
     return model.Merged();
 }
 
@@ -31,7 +32,10 @@ Mesh OrangeMesh() {
     model.Add(Shape::Ellipsoid({0.7f, 0.67f, 0.7f}, 40), Finish(kPeel, 0.6f)).Deformed(dimpled).At({0, 0.62f, 0});
     model.Add(Shape::Rod({0, 1.15f, 0}, {0.03f, 1.32f, 0}, 0.04f), Finish::Wood(kStem));
     const auto drooping = [](Vector3 p) { return p - Vector3(0, 0.75f * p.x * p.x, 0); };
-    model.Add(Shape::Ellipsoid({0.29f, 0.025f, 0.14f}), kLeaf).Deformed(drooping).Turned({-16, 40, -8}).At({0.24f, 1.29f, -0.2f});
+    model.Add(Shape::Ellipsoid({0.29f, 0.025f, 0.14f}), kLeaf)
+        .Deformed(drooping)
+        .Turned({-16, 40, -8})
+        .At({0.24f, 1.29f, -0.2f});
     return model.Baked(0.4f);
 }
 
@@ -47,7 +51,9 @@ Mesh DuckMesh() {
     duck.Add(body);
     duck.Add(Shape::Ellipsoid({0.2f, 0.065f, 0.19f}), beak).Turned({12, 0, 0}).At({0, 0.95f, -0.55f});
     duck.Add(Shape::Ellipsoid({0.16f, 0.05f, 0.15f}), beak).Turned({-14, 0, 0}).At({0, 0.86f, -0.52f});
-    duck.Add(Shape::Ellipsoid({0.085f, 0.105f, 0.06f}, 12), Finish::Glossy(kWhite)).At({0.17f, 1.11f, -0.465f}).Mirrored(Axis::X);
+    duck.Add(Shape::Ellipsoid({0.085f, 0.105f, 0.06f}, 12), Finish::Glossy(kWhite))
+        .At({0.17f, 1.11f, -0.465f})
+        .Mirrored(Axis::X);
     duck.Add(Shape::Sphere(0.052f, 10), Finish::Glossy(kInk)).At({0.175f, 1.11f, -0.5f}).Mirrored(Axis::X);
     Model turned;
     turned.Add(duck.Baked(0.4f)).Turned({0, 28, 0});

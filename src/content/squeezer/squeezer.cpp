@@ -5,19 +5,20 @@
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/squeezer/squeezables.h"
+#include "core/framework/touch_hint.h"
 #include "engine/deform/deformers.h"
 #include "engine/geometry/model.h"
 #include "minigames/squeezer/pressure_gauge.h"
 #include "minigames/squeezer/squeezer_minigame_manager.h"
 
-namespace Content {
-namespace Squeezer {
+namespace Content::Squeezer {
 namespace {
 
-using namespace ::MiniGame::Squeezer;
+using namespace MiniGame::Squeezer;
 using namespace Squeezer_Scripts;
 using namespace Palette;
 
+constexpr int kPrize = 40;
 constexpr float kBaseY = 0.36f;
 constexpr float kAnvilY = 0.48f;
 constexpr float kPlateStartY = 2.25f;
@@ -34,25 +35,39 @@ void AddGauge(Model& model, Vector3 middle) {
     model.Add(Shape::Cylinder(0.27f, 0.02f, 0.005f, 28), Finish::Matte(kWhite)).Turned({90, 0, 0}).At(face);
     const Color zones[] = {kCoral, kYellow, kGreen};
     for (int i = 0; i < 3; ++i) {
-        model.Add(Shape::Torus(0.2f, 0.028f, 24, 6, 72), zones[i]).Turned({-90, 0, 0}).Turned({0, 0, -24 + 78.0f * i}).At(face);
+        model.Add(Shape::Torus(0.2f, 0.028f, 24, 6, 72), zones[i])
+            .Turned({-90, 0, 0})
+            .Turned({0, 0, -24 + 78.0f * i})
+            .At(face);
     }
 }
 
 Mesh FrameMesh() {
     Model model;
     model.Add(Shape::RoundedBox({3.1f, 0.3f, 2.3f}, 0.12f, 3), kHousing).At({0, kBaseY - 0.15f, 0});
-    model.Add(Shape::Cylinder(0.18f, 0.1f, -1, 12), Finish::Rubber(kInk)).At({1.25f, 0.05f, 0.85f}).Mirrored(Axis::X).Mirrored(Axis::Z);
+    model.Add(Shape::Cylinder(0.18f, 0.1f, -1, 12), Finish::Rubber(kInk))
+        .At({1.25f, 0.05f, 0.85f})
+        .Mirrored(Axis::X)
+        .Mirrored(Axis::Z);
     model.Add(Shape::Cylinder(1.0f, 0.14f, 0.04f, 40), Finish::Steel()).At({0, kAnvilY - 0.07f, 0});
-    model.Add(Shape::Cylinder(0.12f, kBeamY - kBaseY), Finish::Steel()).At({kPostX, (kBeamY + kBaseY) / 2, 0}).Mirrored(Axis::X);
+    model.Add(Shape::Cylinder(0.12f, kBeamY - kBaseY), Finish::Steel())
+        .At({kPostX, (kBeamY + kBaseY) / 2, 0})
+        .Mirrored(Axis::X);
     for (const float y : {kBaseY + 0.08f, kBeamY - 0.36f}) {
         model.Add(Shape::Cylinder(0.2f, 0.17f, 0.05f), kYellow).At({kPostX, y, 0}).Mirrored(Axis::X);
     }
     model.Add(Shape::RoundedBox({3.1f, 0.6f, 0.9f}, 0.17f, 4), kCoral).At({0, kBeamY, 0});
     model.Add(Shape::Cylinder(0.42f, 1.04f, 0.07f, 28), kHousing).At({0, kBeamY + 0.04f, 0});
-    model.Add(Shape::Cylinder(0.15f, 0.14f, 0.03f, 6), Finish::Steel()).At({kPostX, kBeamY + 0.35f, 0}).Mirrored(Axis::X);
-    model.Add(Shape::Cylinder(0.07f, 0.06f, 0.02f, 6), Finish::Steel()).Turned({90, 0, 0}).At({0.75f, kBeamY, -0.46f})
-        .Repeated(2, {0.45f, 0, 0}).Mirrored(Axis::X);
-    model.Add(Shape::Tube({{0.3f, kBeamY + 0.42f, 0}, {0.6f, kBeamY + 0.56f, 0}, {0.9f, kBeamY + 0.28f, 0}}, 0.055f), Finish::Rubber(kTeal));
+    model.Add(Shape::Cylinder(0.15f, 0.14f, 0.03f, 6), Finish::Steel())
+        .At({kPostX, kBeamY + 0.35f, 0})
+        .Mirrored(Axis::X);
+    model.Add(Shape::Cylinder(0.07f, 0.06f, 0.02f, 6), Finish::Steel())
+        .Turned({90, 0, 0})
+        .At({0.75f, kBeamY, -0.46f})
+        .Repeated(2, {0.45f, 0, 0})
+        .Mirrored(Axis::X);
+    model.Add(Shape::Tube({{0.3f, kBeamY + 0.42f, 0}, {0.6f, kBeamY + 0.56f, 0}, {0.9f, kBeamY + 0.28f, 0}}, 0.055f),
+              Finish::Rubber(kTeal));
     model.Add(Shape::Cylinder(0.11f, 0.09f, 0.035f), Finish::Glossy(kGreen)).At({1.25f, kBaseY + 0.03f, -0.88f});
     model.Add(Shape::Cylinder(0.11f, 0.09f, 0.035f), Finish::Glossy(kCoral)).At({-1.25f, kBaseY + 0.03f, -0.88f});
     AddGauge(model, {0, kBeamY + 0.03f, -0.5f});
@@ -68,7 +83,8 @@ Mesh PuddleMesh() {
         outline.push_back(Vector2(1.08f * std::cos(angle), std::sin(angle)) * reach);
     }
     Model model;
-    model.Add(Shape::Slab(Outlines::Smoothed(outline), 0.06f, 0.028f), Finish::Glossy(kWhite)).At({0, kBaseY + 0.01f, 0});
+    model.Add(Shape::Slab(Outlines::Smoothed(outline), 0.06f, 0.028f), Finish::Glossy(kWhite))
+        .At({0, kBaseY + 0.01f, 0});
     model.Add(Shape::Cylinder(0.97f, 0.16f, 0.05f, 32), Finish::Glossy(kWhite)).At({0, kAnvilY - 0.05f, 0});
     return model.Merged();
 }
@@ -107,7 +123,8 @@ std::vector<Handle<ParticleSystem>> AddBurst(SceneObject& level, const Squeezabl
                                   .size = 1,
                                   .colors = {thing.juice},
                                   .sizeOverLife = {{0, 0.8f}, {0.4f / kForGood, 1}}};
-    return {AddParticles(level, "Juice", waist, Math::kUp, juice), AddParticles(level, "Pieces", waist, Math::kUp, pieces),
+    return {AddParticles(level, "Juice", waist, Math::kUp, juice),
+            AddParticles(level, "Pieces", waist, Math::kUp, pieces),
             AddParticles(level, "Puddle", {}, Math::kUp, puddle)};
 }
 
@@ -177,23 +194,25 @@ MiniGameManager& BuildManager(SceneObject& root) {
     auto& manager = root.Add<SqueezerMinigameManager>();
     manager._levelData = {Level(Orange), Level(RubberDuck), Level(Watermelon)};
     manager._light.CustomSkyBox = Sweep(kLilac);
-    manager._gameScore = 20;
+    manager._gameScore = kPrize;
     return manager;
 }
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<SqueezerBridgingManager>(
-        root, {.camera = {.target = {0, 1.75f, 0}, .distance = 9.6f, .pitch = 15, .yaw = -12}, .floorSize = 9, .sunPitch = 36});
+        root, {.camera = {.target = {0, 1.75f, 0}, .distance = 9.6f, .pitch = 15, .yaw = -12},
+               .floorSize = 9,
+               .sunPitch = 36});
     AddMesh(bridge.Object(), "Frame", MeshCache::Get("squeezer/frame", FrameMesh));
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
-    HINT(bridge, {.action = HandActionTypes::Click, .from = {0.7f, 0.3f, -1.4f}, .seconds = 1.4f});
+    const HandPhase hint{.action = HandActionTypes::Click, .from = {0.7f, 0.3f, -1.4f}, .seconds = 1.4f};
+    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 
 }  // namespace
-}  // namespace Squeezer
 
-MiniGame SqueezerGame() {
-    return {MiniGameTypes::Squeezer, Squeezer::BuildManager, Squeezer::BuildScene};
+MiniGameEntry Game() {
+    return {MiniGameTypes::Squeezer, BuildManager, BuildScene};
 }
 
-}  // namespace Content
+}  // namespace Content::Squeezer

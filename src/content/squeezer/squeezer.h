@@ -2,8 +2,8 @@
 
 #include "content/mini_games.h"
 
-namespace Content {
+namespace Content::Squeezer {
 
-MiniGame SqueezerGame();
+MiniGameEntry Game();
 
-}  // namespace Content
+}  // namespace Content::Squeezer

@@ -70,7 +70,8 @@ void DebrisHeap::OnCreate() {
 
 void DebrisHeap::Update() {
     const float y = Object().LocalPosition().y;
-    if (y != _restY) Object().SetLocalPosition(Axis::Y, Math::MoveTowards(y, _restY, kSettleSpeed * Clock::DeltaTime()));
+    if (y != _restY)
+        Object().SetLocalPosition(Axis::Y, Math::MoveTowards(y, _restY, kSettleSpeed * Clock::DeltaTime()));
     if (Next && Next->IsEmissionEnabled()) Object().SetActive(false);
 }
 

@@ -21,7 +21,8 @@ void FidgetSpinnerMinigameManager::FinishGame(bool value) {
     }
 }
 
-void FidgetSpinnerMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager&) {
+void FidgetSpinnerMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex,
+                                                                 MiniGameSceneBridgingManager&) {
     const auto& bridge = Bridge<FidgetSpinnerBridgingManager>();
     FidgetSpinnerController& controller = *InstantiateLevel(_levelData, minigameLevelIndex).Controller;
     controller.Initialize(*bridge.InputManager);

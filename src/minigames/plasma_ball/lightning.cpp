@@ -51,10 +51,13 @@ void Lightning::LateUpdate() {
     if (!Guide->IsEnabled()) return;
     _phase += Clock::DeltaTime() * kWrithingRate;
 
-    const auto end = [&](int i) { return Guide->worldSpace ? Guide->points[i] : Guide->Object().TransformPoint(Guide->points[i]); };
+    const auto end = [&](int i) {
+        return Guide->worldSpace ? Guide->points[i] : Guide->Object().TransformPoint(Guide->points[i]);
+    };
     const Vector3 root = end(0), tip = end(1);
     const float length = glm::distance(root, tip);
-    const std::vector<Vector3>& bolt = _strands[0]->points = CrookedPath(root, tip, kBoltPoints, length * Wander, _phase);
+    const std::vector<Vector3>& bolt = _strands[0]->points =
+        CrookedPath(root, tip, kBoltPoints, length * Wander, _phase);
     for (int fork = 1; fork <= Forks; ++fork) {
         const float time = _phase + 17.0f * fork;
         const Vector3 start = bolt[kBoltPoints / 3 + fork * kBoltPoints / (2 * Forks + 2)];

@@ -24,7 +24,9 @@ protected:
     /// The event by which the present level's press ends the game.
     virtual Event<>& PressFinished() = 0;
 
-    void OnJustAfterMiniGameActivated() override { PressFinished().Subscribe(*this, &PressMinigameManager::FinishGame); }
+    void OnJustAfterMiniGameActivated() override {
+        PressFinished().Subscribe(*this, &PressMinigameManager::FinishGame);
+    }
     void OnJustBeforeMiniGameDeActivated() override { PressFinished().UnsubscribeAll(*this); }
 
     Handle<LevelData> _currentLevelData;

@@ -74,7 +74,9 @@ void SqueezerController::Burst() {
 void SqueezerController::OnSqueezing() {
     _onVibrating = true;
     Tween::Value(*this, kPressIntensity, 1.0f, kRampSeconds, SetHapticIntensity).OnComplete([this] {
-        Tween::Value(*this, 1.0f, 0.0f, kRampSeconds, SetHapticIntensity).OnComplete([this] { SqueezeFinished.Raise(); });
+        Tween::Value(*this, 1.0f, 0.0f, kRampSeconds, SetHapticIntensity).OnComplete([this] {
+            SqueezeFinished.Raise();
+        });
     });
 }
 

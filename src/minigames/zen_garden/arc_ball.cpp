@@ -28,7 +28,8 @@ void ArcBall::Update() {
     const bool held = !touches.empty() && !touches.front().IsLifted();
     _swipe = held ? touches.front().delta * kSwipePerPixel : Math::Lerp(_swipe, Vector2(0), kGlideLoss);
 
-    const Vector3 direction = Math::Normalized(Object().Position() + (_right * _swipe.x - _up * _swipe.y) * radius / 4.0f);
+    const Vector3 direction =
+        Math::Normalized(Object().Position() + (_right * _swipe.x - _up * _swipe.y) * radius / 4.0f);
     _right = Math::Normalized(glm::cross(_up, direction));
     _up = Math::Normalized(glm::cross(direction, _right));
     Zoom(Input::ScrollDelta());

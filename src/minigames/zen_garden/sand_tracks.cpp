@@ -79,7 +79,8 @@ void SandTracks::Shade(glm::ivec2 low, glm::ivec2 high) {
             // Slopes that face the near left catch the sun.
             const float slope = _heights[Index(x + 1, y)] - _heights[Index(x - 1, y)] +
                                 0.7f * (_heights[Index(x, y + 1)] - _heights[Index(x, y - 1)]);
-            const float light = Math::Clamp01(kLevelBrightness + slope * contrast + _heights[Index(x, y)] * kDepthContrast);
+            const float light =
+                Math::Clamp01(kLevelBrightness + slope * contrast + _heights[Index(x, y)] * kDepthContrast);
             // Shade is warm: blue falls away first.
             const float warmth = std::min(light / kLevelBrightness, 1.0f);
             bitmap.At(x, y) = {static_cast<std::uint8_t>(255 * light),

@@ -13,5 +13,9 @@ std::vector<Situation> KnownSituations() {
     // Mini-games.
     known.push_back(PlayingPopIt());
     known.push_back(Sanding());
+    known.push_back(Squeezing());
+    known.push_back(Crushing());
+    known.push_back(SpinningFidget());
+    known.push_back(BurstingStars());
     return known;
 }

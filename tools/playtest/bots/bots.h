@@ -8,3 +8,7 @@ std::vector<Situation> KnownSituations();
 // Each is in the file of its game.
 Situation PlayingPopIt();
 Situation Sanding();
+Situation Squeezing();
+Situation Crushing();
+Situation SpinningFidget();
+Situation BurstingStars();
