@@ -39,7 +39,7 @@ vec3 shade(vec3 albedo, vec3 finish, vec3 position, vec3 normal, vec3 toEye) {
     float gloss = finish.x, metal = finish.y, occlusion = finish.z;
     float facing = dot(normal, uToSun);
     float sun = sunlight(position, normal);
-    float wrapped = clamp((facing + 0.25) / 1.25, 0.0, 1.0);
+    float wrapped = clamp((facing + 0.15) / 1.15, 0.0, 1.0);
 
     // Light that has bounced off the object itself keeps its shadows colourful.
     vec3 ambient = mix(uAmbientDown, uAmbientUp, normal.y * 0.5 + 0.5) * (0.8 + 0.3 * albedo);
@@ -47,13 +47,15 @@ vec3 shade(vec3 albedo, vec3 finish, vec3 position, vec3 normal, vec3 toEye) {
 
     float towardsEye = max(dot(normal, toEye), 0.0);
     float grazing = (1.0 - towardsEye) * (1.0 - towardsEye);
-    float mirrorY = 2.0 * towardsEye * normal.y - toEye.y;
+    vec3 mirror = 2.0 * towardsEye * normal - toEye;
     float blur = 0.9 - 0.7 * gloss;
-    vec3 surroundings = mix(uAmbientDown * 0.75, uAmbientUp + 0.6 * uSunColor, smoothstep(-blur, blur, mirrorY + 0.15));
+    vec3 surroundings = mix(uAmbientDown * 0.75, uAmbientUp + 0.6 * uSunColor, smoothstep(-blur, blur, mirror.y + 0.15));
+    // The sun's side of the room is the bright one, which gives upright steel its streak.
+    surroundings *= 0.7 + 1.3 * smoothstep(0.25 - blur, 0.25 + blur, dot(mirror.xz, uToSun.xz));
     vec3 reflection = surroundings * occlusion * mix(vec3(gloss * (0.03 + 0.35 * grazing * grazing)), albedo * 0.68, metal);
 
     float tightness = 8.0 + 260.0 * gloss * gloss * gloss;
     float highlight = exp2((dot(normal, normalize(toEye + uToSun)) - 1.0) * tightness) * sun * wrapped;
     vec3 specular = uSunColor * mix(vec3(1.0), albedo, 0.6 * metal) * (highlight * gloss * gloss * 1.9);
-    return diffuse * (1.0 - 0.62 * metal) + reflection + specular;
+    return diffuse * ((1.0 - 0.62 * metal) * (1.0 - 0.22 * grazing)) + reflection + specular;
 }

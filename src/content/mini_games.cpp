@@ -13,6 +13,8 @@ namespace Content {
 std::vector<MiniGameEntry> MiniGames() {
     std::vector<MiniGameEntry> games;
     games.push_back(Sander::SpinningSander());
+    games.push_back(Sander::SteeringSander());
+    games.push_back(Sander::TwoObjectSander());
     games.push_back(PopIt::Game());
     games.push_back(Squeezer::Game());
     games.push_back(Crusher::Game());

@@ -14,7 +14,6 @@ namespace {
 using namespace MiniGame::SpinningSander_Minigame::Scripts;
 using namespace Palette;
 
-constexpr float kDiscRadius = 0.7f;
 const Vector3 kHub{0.225f, 0.3f, TransformCrossSectionController::LIMIT_Z};
 
 void AddTable(Model& model) {
@@ -57,22 +56,6 @@ void AddBase(Model& model, const Finish& paint) {
     }
 }
 
-Mesh DiscMesh(Color grit, Color marks) {
-    Model model;
-    model.Add(Shape::Cylinder(kDiscRadius, 0.05f, 0.012f, 48), Finish::Matte(grit))
-        .Aimed(Math::kForward)
-        .At({0, 0, 0.025f});
-    // Printed arcs, which show that it turns.
-    for (const auto& [radius, count] : {std::pair{0.58f, 3}, {0.4f, 2}}) {
-        model.Add(Shape::Torus(radius, 0.022f, 40, 6, 58), Finish::Matte(marks))
-            .Scaled({1, 0.15f, 1})
-            .Aimed(Math::kForward)
-            .Around(Axis::Z, count);
-    }
-    model.Add(Shape::Cylinder(0.1f, 0.012f, 0.005f), Finish::Steel()).Aimed(Math::kForward);
-    return model.Merged();
-}
-
 }  // namespace
 
 void AddMachine(SceneObject& parent, Color paint) {
@@ -97,15 +80,6 @@ SceneObject& AddSpindle(SceneObject& parent) {
     motor._negativeAcceleration = 6;
     motor._maxAngularVelocity = 13;
     return spindle;
-}
-
-SceneObject& AddDisc(SceneObject& spindle, Color grit, Color marks) {
-    const std::string key =
-        fmt::format("sander/disc {} {} {} {} {} {}", grit.r, grit.g, grit.b, marks.r, marks.g, marks.b);
-    const Pattern grains{.kind = Pattern::Kind::Grit, .color = grit.Darker(0.35f).WithAlpha(0.55f), .scale = 130};
-    return AddMesh(spindle, "Disc", MeshCache::Get(key, [&] { return DiscMesh(grit, marks); }), {},
-                   Share(Material{.pattern = grains}))
-        .Object();
 }
 
 }  // namespace Content::Sander

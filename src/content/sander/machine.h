@@ -12,7 +12,6 @@ inline constexpr float kFloorY = -0.78f;
 void AddMachine(SceneObject& parent, Color paint);
 /// The turning hub that discs are put on, with the disc's surface at its origin.
 SceneObject& AddSpindle(SceneObject& parent);
-/// A disc facing -z from its origin, 1.4 across.
-SceneObject& AddDisc(SceneObject& spindle, Color grit, Color marks);
+
 
 }  // namespace Content::Sander

@@ -24,7 +24,7 @@ constexpr float kSafeTo = 0.88f;
 /// The middle of what is left at the end, which the workpiece turns about.
 const Vector3 kPivot{0, 0.2f, -0.3f};
 
-const StageSetup kStage{.camera = {.target = {0.27f, 0.03f, 0.42f}, .distance = 5, .pitch = 27, .yaw = -36},
+const StageSetup kStage{.camera = {.target = {0.3f, 0.16f, 0.44f}, .distance = 4.75f, .pitch = 29, .yaw = -38},
                         .floor = {0.4f, kFloorY, 0.8f},
                         .floorSize = 5,
                         .sunYaw = 22,
@@ -32,8 +32,8 @@ const StageSetup kStage{.camera = {.target = {0.27f, 0.03f, 0.42f}, .distance = 
 
 void AddZoom(SceneObject& camera) {
     CameraPose close = kStage.camera;
-    close.distance *= 0.84f;
-    close.target += Vector3(0.06f, 0.12f, 0.12f);
+    close.distance *= 0.87f;
+    close.target += Vector3(0.06f, 0.1f, 0.1f);
     Animator& animator = camera.Add<Animator>();
     const auto rest = [&](const CameraPose& pose) { return AnimationClip().Position(camera, {{0, pose.Position()}}); };
     animator.AddState("Wide", rest(kStage.camera)).OnTrigger("ZoomOut").Blend(0.6f);
@@ -88,7 +88,7 @@ SceneObject& AddWorkpiece(SceneObject& parent, const Workpiece& workpiece) {
         const MaterialPtr material = Share(layer.material);
         material->order = index;
         const MeshPtr mesh = MeshCache::Get(fmt::format("sander/{} {}", workpiece.name, index), layer.build);
-        wear._layers.push_back(AddMesh(piece, "Layer", mesh, -kPivot, material));
+        wear._layers.push_back({AddMesh(piece, "Layer", mesh, -kPivot, material), layer.setback});
     }
     return *wear._marker;
 }
@@ -139,7 +139,7 @@ void AddShowOff(LevelDataManager& level) {
         if (!isSuccess) return;
         level.HandBehaviour->Animator->SetTrigger("Withdraw");
         confetti.Play();
-        Tween::MoveLocal(piece, kPivot + Vector3(0, 0.38f, -0.16f), 0.5f).Ease(Ease::OutBack);
+        Tween::MoveLocal(piece, kPivot + Vector3(0.12f, 0.2f, -0.14f), 0.5f).Ease(Ease::OutBack);
         Tween::RotateLocal(piece, {-14, 158, 0}, 0.6f).Ease(Ease::OutBack).Delay(0.12f);
         Tween::Scale(piece, 1.3f, 0.5f).Ease(Ease::OutBack).Delay(0.2f);
     });

@@ -5,5 +5,7 @@
 namespace Content::Sander {
 
 MiniGameEntry SpinningSander();
+MiniGameEntry SteeringSander();
+MiniGameEntry TwoObjectSander();
 
 }  // namespace Content::Sander

@@ -39,11 +39,19 @@ void ShadowDeltaScaler::Update() {
     Object().SetLocalScale({1, 1, _initialScale + kFullShadowDepth - _objectBehaviour->Depth()});
 }
 
+void WornFace::OnCreate() {
+    _unwornZ = _marker->LocalPosition().z;
+}
+
 void WornFace::LateUpdate() {
     Vector3 face = _marker->Position();
     // The contact zone may not have held the marker back yet in this frame.
     face.z = std::min(face.z, TransformCrossSectionController::LIMIT_Z);
-    for (const Handle<MeshRenderer>& layer : _layers) layer->OwnMaterial().clip = {face, _marker->Forward()};
+    const Vector3 normal = _marker->Forward();
+    const float wear = _unwornZ - _marker->LocalPosition().z;
+    for (const Layer& layer : _layers) {
+        layer.renderer->OwnMaterial().clip = {face - normal * Math::Clamp(wear, 0, layer.setback), normal};
+    }
 }
 
 }  // namespace MiniGame::SpinningSander_Minigame::Scripts

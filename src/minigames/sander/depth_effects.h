@@ -57,12 +57,22 @@ private:
 /// Keeps the object cut off at the contact marker, so that what the disc has taken stays gone.
 class WornFace : public Component {
 public:
+    struct Layer {
+        Handle<MeshRenderer> renderer;
+        /// How far behind the face it is torn off once the wear has begun, baring the layer beneath.
+        float setback = 0;
+    };
+
     // Set by the scene.
     Handle<SceneObject> _marker;
-    std::vector<Handle<MeshRenderer>> _layers;
+    std::vector<Layer> _layers;
 
 protected:
+    void OnCreate() override;
     void LateUpdate() override;
+
+private:
+    float _unwornZ = 0;
 };
 
 }  // namespace MiniGame::SpinningSander_Minigame::Scripts

@@ -13,3 +13,9 @@ void SpinningSanderMinigameManager::OnJustAfterMiniGameActivated() {
     EndWith(*_currentLevelData);
     Teach(TutorialHandler::TutorialType::Single);
 }
+
+void SpinningSanderXControlMinigameManager::OnJustAfterMiniGameActivated() {
+    TakeControl(*_currentLevelData, Steering::On);
+    EndWith(*_currentLevelData);
+    Teach(TutorialHandler::TutorialType::Double);
+}

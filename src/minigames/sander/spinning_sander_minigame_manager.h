@@ -12,3 +12,12 @@ protected:
     void OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager& bridgingManager) override;
     void OnJustAfterMiniGameActivated() override;
 };
+
+/// The sander whose object can also be steered sideways.
+class SpinningSanderXControlMinigameManager : public SpinningSanderMinigameManager {
+public:
+    void HandleRewardedObject() override { ShowSelectedDisc(); }
+
+protected:
+    void OnJustAfterMiniGameActivated() override;
+};

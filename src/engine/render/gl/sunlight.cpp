@@ -12,9 +12,9 @@ const Sky kDefaultSky{Color::Hex(0xC9EEF5), Color::Hex(0x8FD9E8)};
 const Vector3 kDefaultSunAngles{52, 38, 0};
 
 /// Together these bring a surface that faces the sun to a little above its own colour, and one in shadow to half.
-constexpr float kSunShare = 0.68f;
-constexpr float kAmbientUpShare = 0.6f;
-constexpr float kAmbientDownShare = 0.42f;
+constexpr float kSunShare = 0.78f;
+constexpr float kAmbientUpShare = 0.55f;
+constexpr float kAmbientDownShare = 0.4f;
 /// How much of the sky's hue the ambient light takes.
 constexpr float kSkyTint = 0.3f;
 const Vector3 kShadeTint{0.97f, 0.97f, 1.08f};

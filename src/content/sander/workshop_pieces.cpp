@@ -14,16 +14,13 @@ constexpr float kRadius = 0.21f;
 const Vector3 kAxis{0, kRadius, 0};
 const Color kPaleWood = Color::Hex(0xFFE0AE);
 
-/// Turns (radius, z) points about the axis of a round workpiece.
-ModelPart& AddTurned(Model& model, Contour profile, const Finish& finish, const LatheOptions& options = {}) {
-    return model.Add(Shape::Lathe(std::move(profile), options), finish).Aimed(Math::kForward).At(kAxis);
-}
+
 
 Mesh Bark() {
     const Finish bark = Finish::Wood(Color::Hex(0xA96B3F));
     Model model;
     const Contour profile{{0.2f, kBack}, {0.215f, -0.2f}, {0.2f, 0.1f}, {0.21f, kFront - 0.01f}};
-    AddTurned(model, profile, bark, {.sides = 28, .rounding = 0.02f}).Deformed([](Vector3 p) {
+    AddTurned(model, kRadius, profile, bark, {.sides = 28, .rounding = 0.02f}).Deformed([](Vector3 p) {
         const float ridges = 1 + 0.035f * std::sin(7 * std::atan2(p.z, p.x) + 3 * p.y);
         return Vector3(p.x * ridges, p.y, p.z * ridges);
     });
@@ -37,7 +34,7 @@ Mesh Bark() {
 
 Mesh Heartwood() {
     Model model;
-    AddTurned(model, {{0.172f, kBack - 0.008f}, {0.172f, kFront}}, Finish::Wood(kPaleWood), {.rounding = 0.008f});
+    AddTurned(model, kRadius, {{0.172f, kBack - 0.008f}, {0.172f, kFront}}, Finish::Wood(kPaleWood), {.rounding = 0.008f});
     return model.Merged();
 }
 
@@ -45,21 +42,21 @@ Mesh PencilPaint() {
     Model model;
     const Contour hexagon = Outlines::Rounded(Outlines::Circle(0.235f, 6), 0.04f);
     model.Add(Shape::Extrude(hexagon, 0.5f, 0.01f), Finish::Glossy(kYellow)).At(kAxis + Vector3(0, 0, -0.14f));
-    AddTurned(model, {{0.215f, -0.5f}, {0.225f, -0.47f}, {0.21f, -0.44f}, {0.225f, -0.41f}, {0.215f, -0.37f}},
+    AddTurned(model, kRadius, {{0.215f, -0.5f}, {0.225f, -0.47f}, {0.21f, -0.44f}, {0.225f, -0.41f}, {0.215f, -0.37f}},
               Finish::Steel());
-    AddTurned(model, {{0.195f, -0.68f}, {0.195f, -0.48f}}, Finish::Rubber(Color::Hex(0xFF8FA8)), {.rounding = 0.07f});
+    AddTurned(model, kRadius, {{0.195f, -0.68f}, {0.195f, -0.48f}}, Finish::Rubber(Color::Hex(0xFF8FA8)), {.rounding = 0.07f});
     return model.Merged();
 }
 
 Mesh PencilWood() {
     Model model;
-    AddTurned(model, {{0.19f, -0.3f}, {0.19f, 0.115f}, {0.06f, 0.29f}}, Finish::Wood(kPaleWood));
+    AddTurned(model, kRadius, {{0.19f, -0.3f}, {0.19f, 0.115f}, {0.06f, 0.29f}}, Finish::Wood(kPaleWood));
     return model.Merged();
 }
 
 Mesh PencilLead() {
     Model model;
-    AddTurned(model, {{0.062f, -0.3f}, {0.062f, 0.29f}, {0.008f, kFront}}, Finish(kInk, 0.6f), {.sides = 16});
+    AddTurned(model, kRadius, {{0.062f, -0.3f}, {0.062f, 0.29f}, {0.008f, kFront}}, Finish(kInk, 0.6f), {.sides = 16});
     return model.Merged();
 }
 
@@ -89,12 +86,32 @@ Mesh CandyCore() {
 
 }  // namespace
 
+ModelPart& AddTurned(Model& model, float axisY, Contour profile, const Finish& finish, const LatheOptions& options) {
+    return model.Add(Shape::Lathe(std::move(profile), options), finish).Aimed(Math::kForward).At({0, axisY, 0});
+}
+
+std::function<Mesh()> Turned(float axisY, Contour profile, Finish finish, LatheOptions options) {
+    return [=] {
+        Model model;
+        AddTurned(model, axisY, profile, finish, options);
+        return model.Merged();
+    };
+}
+
+std::function<Mesh()> Block(Vector3 middle, Vector3 size, float radius, Finish finish) {
+    return [=] {
+        Model model;
+        model.Add(Shape::RoundedBox(size, radius), finish).At(middle);
+        return model.Merged();
+    };
+}
+
 Workpiece WoodenLog() {
     const Pattern furrows{.kind = Kind::Marble, .color = Color::Hex(0x6F4026, 0.7f), .scale = 16, .coverage = 0.4f};
     const Pattern rings{
         .kind = Kind::Rings, .color = Color::Hex(0xD9A066), .scale = 26, .coverage = 0.3f, .origin = kAxis};
     return {.name = "log",
-            .layers = {{Bark, {.pattern = furrows}}, {Heartwood, {.pattern = rings, .interior = {.pattern = rings}}}},
+            .layers = {{Bark, {.pattern = furrows}, kPeeled}, {Heartwood, {.pattern = rings, .interior = {.pattern = rings}}}},
             .height = 0.42f,
             .dust = {kPaleWood, Color::Hex(0xF2C27F), Color::Hex(0xA96B3F)}};
 }
@@ -103,7 +120,7 @@ Workpiece Pencil() {
     const Pattern grain{
         .kind = Kind::Wood, .color = Color::Hex(0xE0A868, 0.7f), .scale = 22, .origin = {0.5f, -0.2f, 0}};
     return {.name = "pencil",
-            .layers = {{PencilPaint, {}},
+            .layers = {{PencilPaint, {}, kPeeled},
                        {PencilWood, {.pattern = grain, .interior = {.pattern = grain}}},
                        {PencilLead, {}}},
             .height = 0.415f,
@@ -113,7 +130,7 @@ Workpiece Pencil() {
 
 Workpiece CandyStick() {
     return {.name = "candy",
-            .layers = {{CandyShell, {.interior = {.gloss = 0.7f}}}, {CandyCore, {}}},
+            .layers = {{CandyShell, {.interior = {.gloss = 0.7f}}, 0.04f}, {CandyCore, {}}},
             .height = 0.42f,
             .dust = {kWhite, kWhite, kBlue, kViolet, kGreen, kCoral},
             .sound = SoundTypes::SanderHardObject};
