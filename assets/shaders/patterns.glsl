@@ -41,7 +41,7 @@ float patternAmount(int kind, vec3 p, float scale, float coverage) {
     if (kind == 7) {
         // Walls of even thickness, which merge into a core in the middle.
         float turn = abs(fract(atan(p.y, p.x) * scale / 6.283185) - 0.5) * length(p.xy) / (scale * scale);
-        return clamp((coverage * 0.012 - turn) / (fwidth(turn) + 1e-6) + 0.5, 0.0, 1.0);
+        return clamp((coverage * 0.002 - turn) / (fwidth(turn) + 1e-6) + 0.5, 0.0, 1.0);
     }
     vec3 q = p + 0.5 * vec3(wave(p.y * 0.43), wave(p.z * 0.37), wave(p.x * 0.51));
     return smoothstep(1.0 - coverage, 1.0, wave(0.5 * (q.x + q.y + q.z) + 0.6 * wave(q.x * 0.7 - q.z * 0.4)));

@@ -1,6 +1,7 @@
 #include "support/playtest_fixture.h"
 
 #include "core/managers/mini_game_system_manager.h"
+#include "engine/input/input.h"
 #include "platform/ads/consent_sdk.h"
 
 PlaytestFixture::PlaytestFixture() {
@@ -47,6 +48,19 @@ bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSe
         _playtest->Step();
     }
     return done();
+}
+
+void PlaytestFixture::Drag(const std::vector<Vector2>& path, int framesEach) {
+    Input::Feed::FingerDown(0, path.front());
+    _playtest->Step();
+    for (std::size_t leg = 1; leg < path.size(); ++leg) {
+        for (int frame = 1; frame <= framesEach; ++frame) {
+            Input::Feed::FingerMove(0, Math::Lerp(path[leg - 1], path[leg], static_cast<float>(frame) / framesEach));
+            _playtest->Step();
+        }
+    }
+    Input::Feed::FingerUp(0);
+    _playtest->Step();
 }
 
 std::optional<bool> PlaytestFixture::Outcome(LevelIDs level, BotKind bot, double limitSeconds) {

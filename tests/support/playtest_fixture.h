@@ -20,6 +20,9 @@ protected:
     /// False when `done` still does not hold after `limitSeconds`.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 30);
 
+    /// Presses at the first point, moves through the others in `framesEach` frames for each, and lifts.
+    void Drag(const std::vector<Vector2>& path, int framesEach = 10);
+
     /// Plays a level with a bot: whether it was won, or nothing if it has not ended after `limitSeconds`.
     std::optional<bool> Outcome(LevelIDs level, BotKind bot, double limitSeconds = 90);
     /// Each level is won by the `win` bot, and the first is not ended by the `idle` one.

@@ -28,7 +28,8 @@ Contour Swirl(float degrees, Vector2 innerRadii, Vector2 outerRadii) {
         const bool outer = step <= kSteps;
         const float t = static_cast<float>(outer ? step : 2 * kSteps + 1 - step) / kSteps;
         const Vector2 radii = outer ? outerRadii : innerRadii;
-        band.push_back(Math::Lerp(radii.x, radii.y, t) * Vector2(std::cos(glm::radians(degrees * t)), std::sin(glm::radians(degrees * t))));
+        band.push_back(Math::Lerp(radii.x, radii.y, t) *
+                       Vector2(std::cos(glm::radians(degrees * t)), std::sin(glm::radians(degrees * t))));
     }
     return band;
 }
@@ -52,7 +53,8 @@ Color PrintOn(Model& model, Disc disc) {
             Print(model, Spot({0.23f, 0.13f}, 0.045f), kGreen.Darker(0.2f), 2).Around(Axis::Z, 6);
             return Color::Hex(0xDD9548);
         case Disc::Bullseye:
-            for (int ring = 1; ring <= 4; ++ring) Print(model, Spot({}, kRadius - 0.13f * ring), ring % 2 ? kWhite : kCoral, ring);
+            for (int ring = 1; ring <= 4; ++ring)
+                Print(model, Spot({}, kRadius - 0.13f * ring), ring % 2 ? kWhite : kCoral, ring);
             Print(model, Spot({0.635f, 0}, 0.035f), kYellow).Around(Axis::Z, 4);
             return kCoral;
         case Disc::Galaxy: break;
@@ -65,7 +67,9 @@ Color PrintOn(Model& model, Disc disc) {
 Mesh DiscMesh(Disc disc) {
     Model model;
     const Color grit = PrintOn(model, disc);
-    model.Add(Shape::Cylinder(kRadius, 0.05f, 0.012f, 48), Finish::Matte(grit)).Aimed(Math::kForward).At({0, 0, 0.025f});
+    model.Add(Shape::Cylinder(kRadius, 0.05f, 0.012f, 48), Finish::Matte(grit))
+        .Aimed(Math::kForward)
+        .At({0, 0, 0.025f});
     model.Add(Shape::Cylinder(0.09f, 0.016f, 0.005f), Finish::Steel()).Aimed(Math::kForward);
     return model.Merged();
 }
@@ -89,7 +93,10 @@ void OfferDiscs(MiniGameManager& manager, Disc first, Disc second) {
         manager.RewardedGameObjectsHideable.Object.push_back([disc](SceneObject& root) -> SceneObject& {
             // Back to back, so that it has a face however it is turned.
             for (const float side : {1.0f, -1.0f}) {
-                AddDisc(root, disc).SetLocalScale(0.5f / kRadius).SetLocalEulerAngles({0, 90 - 90 * side, 0}).SetLocalPosition({0, 0, -0.03f * side});
+                AddDisc(root, disc)
+                    .SetLocalScale(0.5f / kRadius)
+                    .SetLocalEulerAngles({0, 90 - 90 * side, 0})
+                    .SetLocalPosition({0, 0, -0.03f * side});
             }
             return root;
         });

@@ -18,7 +18,8 @@ const Vector3 kHub{0.225f, 0.3f, TransformCrossSectionController::LIMIT_Z};
 
 void AddTable(Model& model) {
     const Finish dark = Finish::Rubber(kInk.Lighter(0.12f));
-    model.Add(Shape::RoundedBox({1.3f, 0.1f, 0.98f}, 0.04f), Finish(kSteel, 0.6f, 0.35f)).At({0, -0.05f, -0.52f});
+    model.Add(Shape::RoundedBox({1.3f, 0.1f, 0.98f}, 0.04f), Finish(Color::Hex(0xE4EBFA), 0.6f, 0.15f))
+        .At({0, -0.05f, -0.52f});
     model.Add(Shape::RoundedBox({1.16f, 0.012f, 0.05f}, 0.005f, 1), Finish::Steel(kSteel.Darker(0.25f)))
         .At({0, -0.002f, -0.88f});
     model.Add(Shape::Cylinder(0.065f, 0.48f), Finish::Steel())

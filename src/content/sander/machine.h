@@ -13,5 +13,4 @@ void AddMachine(SceneObject& parent, Color paint);
 /// The turning hub that discs are put on, with the disc's surface at its origin.
 SceneObject& AddSpindle(SceneObject& parent);
 
-
 }  // namespace Content::Sander

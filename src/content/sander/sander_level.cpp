@@ -134,7 +134,7 @@ LevelDataManager& BuildLevel(SceneObject& root, const Workpiece& workpiece) {
 
 void AddShowOff(LevelDataManager& level) {
     SceneObject& piece = *level.Object().Find("Workpiece");
-    ParticleSystem& confetti = AddConfetti(level.Object(), {kStartX, 0.2f, 0.3f}, 2.4f);
+    ParticleSystem& confetti = AddConfetti(level.Object(), {0.1f, 0.6f, 0.7f}, 2);
     level.Controller->OnFinished.Subscribe(level, [&level, &piece, &confetti](bool isSuccess) {
         if (!isSuccess) return;
         level.HandBehaviour->Animator->SetTrigger("Withdraw");

@@ -58,7 +58,8 @@ MiniGameEntry Entry(MiniGameTypes kind, const Livery& livery, const decltype(Man
 }  // namespace
 
 MiniGameEntry SpinningSander() {
-    return Entry<SpinningSanderMinigameManager>(MiniGameTypes::SpinningSander, {Palette::kPeach, Palette::kTeal, {Disc::Ruby}},
+    return Entry<SpinningSanderMinigameManager>(MiniGameTypes::SpinningSander,
+                                                {Palette::kPeach, Palette::kTeal, {Disc::Ruby}},
                                                 {Finale(WoodenLog), Finale(Pencil), Finale(CandyStick)});
 }
 
@@ -69,7 +70,7 @@ MiniGameEntry SteeringSander() {
 }
 
 MiniGameEntry TwoObjectSander() {
-    const Livery livery{Color::Hex(0xFFDF8E), Color::Hex(0x7C6BF0), {Disc::Sapphire, Disc::Lollipop, Disc::Pizza}};
+    const Livery livery{Color::Hex(0xFFDF8E), Palette::kCoral, {Disc::Sapphire, Disc::Lollipop, Disc::Pizza}};
     return Entry<ExtendedSpinningSanderMinigameManager>(MiniGameTypes::ExtendedSpinningSander, livery,
                                                         {{Opener(Carrot), Finale(Candle)},
                                                          {Opener(Phone), Finale(Kiwi)},

@@ -36,7 +36,8 @@ struct Workpiece {
 inline constexpr float kPeeled = 0.11f;
 
 /// Turns (radius, z) points about an axis at this height.
-ModelPart& AddTurned(Model& model, float axisY, Contour profile, const Finish& finish, const LatheOptions& options = {});
+ModelPart& AddTurned(Model& model, float axisY, Contour profile, const Finish& finish,
+                     const LatheOptions& options = {});
 /// A layer that is one turned shape.
 std::function<Mesh()> Turned(float axisY, Contour profile, Finish finish, LatheOptions options = {});
 /// A layer that is one rounded box.

@@ -14,8 +14,6 @@ constexpr float kRadius = 0.21f;
 const Vector3 kAxis{0, kRadius, 0};
 const Color kPaleWood = Color::Hex(0xFFE0AE);
 
-
-
 Mesh Bark() {
     const Finish bark = Finish::Wood(Color::Hex(0xA96B3F));
     Model model;
@@ -34,7 +32,8 @@ Mesh Bark() {
 
 Mesh Heartwood() {
     Model model;
-    AddTurned(model, kRadius, {{0.172f, kBack - 0.008f}, {0.172f, kFront}}, Finish::Wood(kPaleWood), {.rounding = 0.008f});
+    AddTurned(model, kRadius, {{0.172f, kBack - 0.008f}, {0.172f, kFront}}, Finish::Wood(kPaleWood),
+              {.rounding = 0.008f});
     return model.Merged();
 }
 
@@ -44,7 +43,8 @@ Mesh PencilPaint() {
     model.Add(Shape::Extrude(hexagon, 0.5f, 0.01f), Finish::Glossy(kYellow)).At(kAxis + Vector3(0, 0, -0.14f));
     AddTurned(model, kRadius, {{0.215f, -0.5f}, {0.225f, -0.47f}, {0.21f, -0.44f}, {0.225f, -0.41f}, {0.215f, -0.37f}},
               Finish::Steel());
-    AddTurned(model, kRadius, {{0.195f, -0.68f}, {0.195f, -0.48f}}, Finish::Rubber(Color::Hex(0xFF8FA8)), {.rounding = 0.07f});
+    AddTurned(model, kRadius, {{0.195f, -0.68f}, {0.195f, -0.48f}}, Finish::Rubber(Color::Hex(0xFF8FA8)),
+              {.rounding = 0.07f});
     return model.Merged();
 }
 
@@ -111,7 +111,8 @@ Workpiece WoodenLog() {
     const Pattern rings{
         .kind = Kind::Rings, .color = Color::Hex(0xD9A066), .scale = 26, .coverage = 0.3f, .origin = kAxis};
     return {.name = "log",
-            .layers = {{Bark, {.pattern = furrows}, kPeeled}, {Heartwood, {.pattern = rings, .interior = {.pattern = rings}}}},
+            .layers = {{Bark, {.pattern = furrows}, kPeeled},
+                       {Heartwood, {.pattern = rings, .interior = {.pattern = rings}}}},
             .height = 0.42f,
             .dust = {kPaleWood, Color::Hex(0xF2C27F), Color::Hex(0xA96B3F)}};
 }

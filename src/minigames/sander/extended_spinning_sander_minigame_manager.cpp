@@ -9,7 +9,8 @@ constexpr int kStageScore = 70;
 
 }  // namespace
 
-void ExtendedSpinningSanderMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager&) {
+void ExtendedSpinningSanderMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex,
+                                                                          MiniGameSceneBridgingManager&) {
     const DoubleLevelData& pair = AtLevel(_levelData, minigameLevelIndex);
     _currentLevelData = Prepare(Instantiate(pair.FirstDataManager, Object()));
     _secondLevelData = Prepare(Instantiate(pair.SecondDataManager, Object()));
@@ -18,7 +19,8 @@ void ExtendedSpinningSanderMinigameManager::OnJustBeforeMiniGameActivated(int mi
 
 void ExtendedSpinningSanderMinigameManager::OnJustAfterMiniGameActivated() {
     TakeControl(*_currentLevelData, Steering::On);
-    _currentLevelData->Controller->OnFinished.SubscribeOnce(*this, &ExtendedSpinningSanderMinigameManager::OnStageCompleted);
+    _currentLevelData->Controller->OnFinished.SubscribeOnce(*this,
+                                                            &ExtendedSpinningSanderMinigameManager::OnStageCompleted);
     EndWith(*_secondLevelData);
     Teach(TutorialHandler::TutorialType::Double);
 }

@@ -1,9 +1,11 @@
 #include "core/utilities/coroutine_manager.h"
 #include "core/utilities/extensions.h"
+#include "core/utilities/input_position_util.h"
 #include "core/utilities/serializable_enum.h"
 #include "core/utilities/snapped_input_manager.h"
 #include "core/utilities/tween_wrapper.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -67,6 +69,15 @@ TEST_F(UtilitiesTest, TextsAreCountedOnAndParsed) {
 
     enum class Size { Small = 2, Large = 7 };
     EXPECT_EQ(static_cast<Size>(SerializableEnum{1}), Size::Large);
+}
+
+TEST_F(UtilitiesTest, AFingerPointsAtAPlaneEvenWhenItsRayRunsAlongIt) {
+    const Camera& camera = NewObject("Camera", {1, 3, -5}).Add<Camera>();
+    const Vector3 spot(1.5f, 1, 4);
+    const Vector2 finger = camera.WorldToScreenPoint(spot);
+    EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition(finger, camera, 1), IsNear(spot, 1e-3f));
+    EXPECT_THAT(InputPositionUtil::ScreenToWorldPositionZ(finger, camera, 4), IsNear(spot, 1e-3f));
+    EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition({540, 960}, camera, 1), IsNear(Vector3(1, 1, -5), 0.2f));
 }
 
 TEST_F(UtilitiesTest, ASnappedControlKeepsItsFingerToItself) {

@@ -20,6 +20,7 @@ std::optional<Vector2> NearestBubble(const PopItMinigameManager& game, Vector2 f
 
 /// Taps some bubbles and slides over others.
 Routine Play(Bot& bot, PopItMinigameManager& game) {
+    co_await WaitRealSeconds(1);
     std::optional<Vector2> next = NearestBubble(game, bot.finger.Position());
     while (next) {
         const bool slides = bot.finger.IsDown() && bot.random.Value() < 0.6f;
