@@ -20,7 +20,7 @@ protected:
 /// One stage of a level.
 struct LevelObject {
     Handle<Shredder::ShreddedObjectController> ObjectController;
-    Handle<::HandBehaviour> HandBehaviour;
+    Handle<Shredder::HandBehaviour> HandBehaviour;
     Handle<::Animator> Animator;
 };
 

@@ -7,6 +7,8 @@
 
 namespace MiniGame::ShredderMachine_Minigame::ShredderMachine_Scripts {
 
+using SpinningSander_Minigame::Scripts::HandBehaviour;
+
 class ShredderMachineBehaviour;
 
 /// The root of a level: the object, the hand that holds it and the animator that shakes both.
@@ -14,7 +16,7 @@ class ShredderMachineLevelManager : public Component {
 public:
     // Set by the scene.
     Handle<ShreddedObjectController> ObjectController;
-    Handle<::HandBehaviour> HandBehaviour;
+    Handle<Shredder::HandBehaviour> HandBehaviour;
     /// Has the bool parameter "Shake".
     Handle<::Animator> Animator;
 

@@ -7,6 +7,8 @@
 
 namespace TableSawMinigame {
 
+using MiniGame::SpinningSander_Minigame::Scripts::HandBehaviour;
+
 /// A level: the board and the hand on it, which the finger slides over the table. It takes the presses on its own
 /// collider. Up the screen is +x and to the left is +z.
 class SliceObjectController : public TrackedFingerInput {
@@ -18,7 +20,7 @@ public:
     static constexpr float kBladeX = -563.3f;
 
     // Set by the scene.
-    Handle<::HandBehaviour> HandBehaviour;
+    Handle<TableSawMinigame::HandBehaviour> HandBehaviour;
     Handle<SliceableObject> _sliceableObject;
     /// Despite its name, the lowest world z.
     float _maxZ = 0;

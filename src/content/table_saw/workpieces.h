@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/geometry/mesh.h"
+#include "engine/render/material.h"
+
+namespace Content::TableSaw {
+
+/// Every workpiece lies on y = 0, runs from the origin this far along +z, and is about this wide in x.
+inline constexpr float kLength = 4.1f;
+inline constexpr float kWidth = 1.1f;
+
+/// Something to saw. Its mesh is one closed shell, so that every cut leaves one face.
+struct Workpiece {
+    std::string name;
+    std::function<Mesh()> build;
+    Material surface;
+    Material cutFace;
+    std::vector<Color> dust;
+};
+
+std::vector<Workpiece> Workpieces();
+
+}  // namespace Content::TableSaw
