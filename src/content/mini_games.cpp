@@ -2,10 +2,14 @@
 
 #include "content/crusher/crusher.h"
 #include "content/fidget_spinner/fidget_spinner.h"
+#include "content/hot_knife/hot_knife.h"
 #include "content/plasma_ball/plasma_ball.h"
 #include "content/popit/pop_it.h"
 #include "content/sander/sanders.h"
+#include "content/shredder/shredders.h"
+#include "content/soap/soap_cutting.h"
 #include "content/squeezer/squeezer.h"
+#include "content/table_saw/table_saw.h"
 
 namespace Content {
 
@@ -20,6 +24,11 @@ std::vector<MiniGameEntry> MiniGames() {
     games.push_back(Crusher::Game());
     games.push_back(FidgetSpinner::Game());
     games.push_back(PlasmaBall::Game());
+    games.push_back(Soap::Game());
+    games.push_back(TableSaw::Game());
+    games.push_back(HotKnifeArt::Game());
+    games.push_back(ShredderArt::Game());
+    games.push_back(ShredderArt::ExtendedGame());
     return games;
 }
 

@@ -19,6 +19,8 @@ MeshPtr FrameMesh();
 MeshPtr BeltMesh();
 /// White, for its material to colour. Its edge runs along x through the origin.
 MeshPtr BladeMesh();
+/// A sleeve over the blade that is bright at the edge and clear at the spine.
+MeshPtr GlowMesh();
 /// The handle and its carriage, which move with the blade.
 MeshPtr HandleMesh();
 

@@ -17,7 +17,8 @@ Mesh Refined(const Mesh& mesh) {
     Mesh refined;
     for (std::size_t section = 0; section <= mesh.sectionStarts.size(); ++section) {
         const auto first = mesh.indices.begin() + (section == 0 ? 0 : mesh.sectionStarts[section - 1]);
-        const auto last = section == mesh.sectionStarts.size() ? mesh.indices.end() : mesh.indices.begin() + mesh.sectionStarts[section];
+        const auto last = section == mesh.sectionStarts.size() ? mesh.indices.end()
+                                                               : mesh.indices.begin() + mesh.sectionStarts[section];
         Mesh part{.vertices = mesh.vertices, .indices = {first, last}};
         MeshTools::Subdivide(part, kLongestEdge);
         MeshTools::DropUnusedVertices(part);

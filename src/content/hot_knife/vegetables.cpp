@@ -16,7 +16,9 @@ constexpr float kRadishRadius = 0.41f;
 /// A body turned about y from a few (share of the radius, share of the length) points, and laid on the belt.
 ModelPart& AddBody(Model& model, Contour profile, float radius, const Finish& finish, int sides = 24, int steps = 4) {
     for (Vector2& point : profile) point *= Vector2(radius, kLength);
-    return model.Add(Shape::Lathe(SplineThrough(profile, steps), {.sides = sides}), finish).Turned({90, 0, 0}).At({0, radius, 0});
+    return model.Add(Shape::Lathe(SplineThrough(profile, steps), {.sides = sides}), finish)
+        .Turned({90, 0, 0})
+        .At({0, radius, 0});
 }
 
 float AngleOf(Vector3 point) {
@@ -31,8 +33,13 @@ Vector3 Swollen(Vector3 point, float share) {
 Mesh Tuft(float radius, std::vector<Vector3> path, const std::vector<float>& radii, int count, Color color) {
     const Vector3 end{0, radius, kLength};
     Model model;
-    model.Add(Shape::TaperedTube(path, radii, {.sides = 8, .steps = 3}), Finish::Rubber(color)).At(end).Around(Axis::Z, count, end);
-    model.Add(Shape::TaperedTube({{0, 0, -0.05f}, {0, 0.02f, 0.15f}, {0, 0.1f, 0.3f}}, {0.08f, 0.05f, 0.06f}), color.Darker(0.12f)).At(end);
+    model.Add(Shape::TaperedTube(path, radii, {.sides = 8, .steps = 3}), Finish::Rubber(color))
+        .At(end)
+        .Around(Axis::Z, count, end);
+    model
+        .Add(Shape::TaperedTube({{0, 0, -0.05f}, {0, 0.02f, 0.15f}, {0, 0.1f, 0.3f}}, {0.08f, 0.05f, 0.06f}),
+             color.Darker(0.12f))
+        .At(end);
     return model.Baked(0.4f);
 }
 
@@ -47,7 +54,9 @@ Mesh Cucumber() {
 }
 
 Mesh Carrot() {
-    const auto crease = [](Vector3 point) { return std::pow(0.5f + 0.5f * std::sin(point.y * 21 + 2 * std::sin(AngleOf(point))), 4.0f); };
+    const auto crease = [](Vector3 point) {
+        return std::pow(0.5f + 0.5f * std::sin(point.y * 21 + 2 * std::sin(AngleOf(point))), 4.0f);
+    };
     Model model;
     AddBody(model, {{0.08f, 0}, {0.36f, 0.05f}, {0.6f, 0.25f}, {0.8f, 0.5f}, {0.96f, 0.75f}, {0.95f, 0.92f}, {0.2f, 1}},
             kCarrotRadius, Finish(Color::White(), 0.35f), 18, 9)
@@ -72,7 +81,8 @@ Mesh Corn() {
         profile.emplace_back(0.15f + 0.85f * std::sqrt(1 - std::pow(std::abs(2 * along - 1), 4.0f)), along);
     }
     const auto kernel = [](Vector3 point) {
-        return std::sqrt(std::abs(std::sin(AngleOf(point) * kKernelsAround / 2) * std::sin(point.y / kLength * kKernelsAlong * Math::kPi)));
+        return std::sqrt(std::abs(std::sin(AngleOf(point) * kKernelsAround / 2) *
+                                  std::sin(point.y / kLength * kKernelsAlong * Math::kPi)));
     };
     Model model;
     AddBody(model, profile, kCornRadius, Finish(Color::White(), 0.7f), 36, 1)
@@ -85,7 +95,9 @@ Mesh Radish() {
     Model model;
     AddBody(model, {{0.04f, 0}, {0.2f, 0.07f}, {0.7f, 0.2f}, {0.97f, 0.45f}, {1, 0.7f}, {0.8f, 0.92f}, {0.2f, 1}},
             kRadishRadius, Finish(Color::White(), 0.6f))
-        .Colored([](Vector3 point) { return Math::Lerp(Color::Hex(0xFFF7F0), Color::Hex(0xF0306E), Math::SmoothStep(0.2f, 0.9f, point.y)); });
+        .Colored([](Vector3 point) {
+            return Math::Lerp(Color::Hex(0xFFF7F0), Color::Hex(0xF0306E), Math::SmoothStep(0.2f, 0.9f, point.y));
+        });
     return model.Merged();
 }
 
@@ -93,21 +105,46 @@ Mesh Radish() {
 
 const std::vector<Vegetable>& Vegetables() {
     static const std::vector<Vegetable> vegetables{
-        {"cucumber", Cucumber,
-         [] { return Tuft(kCucumberRadius, {{0, 0, 0}, {0, 0.08f, 0.03f}, {0, 0.15f, 0.1f}}, {0.04f, 0.06f, 0.02f}, 5, Color::Hex(0xFFD84D)); },
-         {.kind = Pattern::Kind::Dots, .color = Color::Hex(0xC9F09A), .scale = 9, .coverage = 0.3f}, Color::Hex(0xC4EC98)},
-        {"carrot", Carrot,
-         [] { return Tuft(kCarrotRadius, {{0, 0.04f, -0.05f}, {0, 0.1f, 0.3f}, {0, 0.26f, 0.65f}}, {0.04f, 0.04f, 0.11f, 0.04f}, 5, kLeaf); },
-         {}, Color::Hex(0xFFAB55)},
-        {"aubergine", Aubergine,
-         [] { return Tuft(kAubergineRadius, {{0, 0.03f, 0}, {0, 0.17f, -0.1f}, {0, 0.25f, -0.32f}}, {0.07f, 0.09f, 0.02f}, 6, kLeaf); },
-         {}, Color::Hex(0xFFF4D2)},
-        {"corn", Corn,
-         [] { return Tuft(kCornRadius, {{0, 0.1f, -0.05f}, {0, 0.2f, 0.2f}, {0, 0.26f, 0.6f}}, {0.08f, 0.13f, 0.02f}, 6, Color::Hex(0x93D660)); },
-         {}, Color::Hex(0xFFE873)},
-        {"radish", Radish,
-         [] { return Tuft(kRadishRadius, {{0, 0.05f, -0.05f}, {0, 0.12f, 0.3f}, {0, 0.25f, 0.7f}}, {0.04f, 0.05f, 0.16f, 0.07f}, 4, kLeaf); },
-         {}, Color::Hex(0xFF8FB3)},
+        {"cucumber",
+         Cucumber,
+         [] {
+             return Tuft(kCucumberRadius, {{0, 0, 0}, {0, 0.08f, 0.03f}, {0, 0.15f, 0.1f}}, {0.04f, 0.06f, 0.02f}, 5,
+                         Color::Hex(0xFFD84D));
+         },
+         {.kind = Pattern::Kind::Dots, .color = Color::Hex(0xC9F09A), .scale = 9, .coverage = 0.3f},
+         Color::Hex(0xC4EC98)},
+        {"carrot",
+         Carrot,
+         [] {
+             return Tuft(kCarrotRadius, {{0, 0.04f, -0.05f}, {0, 0.1f, 0.3f}, {0, 0.26f, 0.65f}},
+                         {0.04f, 0.04f, 0.11f, 0.04f}, 5, kLeaf);
+         },
+         {},
+         Color::Hex(0xFFAB55)},
+        {"aubergine",
+         Aubergine,
+         [] {
+             return Tuft(kAubergineRadius, {{0, 0.03f, 0}, {0, 0.17f, -0.1f}, {0, 0.25f, -0.32f}},
+                         {0.07f, 0.09f, 0.02f}, 6, kLeaf);
+         },
+         {},
+         Color::Hex(0xFFF4D2)},
+        {"corn",
+         Corn,
+         [] {
+             return Tuft(kCornRadius, {{0, 0.1f, -0.05f}, {0, 0.2f, 0.2f}, {0, 0.26f, 0.6f}}, {0.08f, 0.13f, 0.02f}, 6,
+                         Color::Hex(0x93D660));
+         },
+         {},
+         Color::Hex(0xFFE873)},
+        {"radish",
+         Radish,
+         [] {
+             return Tuft(kRadishRadius, {{0, 0.05f, -0.05f}, {0, 0.12f, 0.3f}, {0, 0.25f, 0.7f}},
+                         {0.04f, 0.05f, 0.16f, 0.07f}, 4, kLeaf);
+         },
+         {},
+         Color::Hex(0xFF8FB3)},
     };
     return vegetables;
 }

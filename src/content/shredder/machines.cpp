@@ -30,14 +30,17 @@ Mesh Roller(const Finish& blades) {
 
 /// A frame around the mouth.
 Mesh Collar(float grow, float height, float bevel) {
-    return Shape::Slab(Outlines::Rectangle(kHousing + grow, 0.22f), height, bevel, {Outlines::Rectangle(kMouth - grow / 4, 0.08f)});
+    return Shape::Slab(Outlines::Rectangle(kHousing + grow, 0.22f), height, bevel,
+                       {Outlines::Rectangle(kMouth - grow / 4, 0.08f)});
 }
 
 void AddBody(Model& model, const Finish& shell, const Finish& trim) {
     model.Add(Collar(0, kRimY - kOutletY, 0.06f), shell).At({0, (kRimY + kOutletY) / 2, 0});
     model.Add(Collar(0.08f, 0.1f, 0.035f), trim).At({0, kRimY, 0});
-    model.Add(Shape::RoundedBox({kMouth.x + 0.1f, 0.06f, kMouth.y + 0.1f}, 0), Finish::Matte(kInk)).At({0, kOutletY + 0.05f, 0});
-    model.Add(Shape::Slab(Outlines::Rectangle(kHousing + 0.1f, 0.24f), 0.12f, 0.04f), shell).At({0, kFloorY + 0.06f, 0});
+    model.Add(Shape::RoundedBox({kMouth.x + 0.1f, 0.06f, kMouth.y + 0.1f}, 0), Finish::Matte(kInk))
+        .At({0, kOutletY + 0.05f, 0});
+    model.Add(Shape::Slab(Outlines::Rectangle(kHousing + 0.1f, 0.24f), 0.12f, 0.04f), shell)
+        .At({0, kFloorY + 0.06f, 0});
     model.Add(Shape::Cylinder(0.055f, kOutletY - kFloorY, 0, 10), trim)
         .At({0.72f, (kOutletY + kFloorY) / 2 + 0.04f, 0.5f})
         .Mirrored(Axis::X)
@@ -55,24 +58,39 @@ void DressWorkshop(Model& model) {
     AddOnFront(model, Shape::RoundedBox({0.5f, 0.28f, 0.06f}, 0.03f, 1), kWhite, {0.33f, 0});
     AddOnFront(model, Shape::Sphere(0.075f, 12), Finish::Glossy(kGreen), {0.22f, 0}, 0.02f);
     AddOnFront(model, Shape::Sphere(0.075f, 12), Finish::Glossy(kCoral), {0.44f, 0}, 0.02f);
-    AddOnFront(model, Shape::RoundedBox({0.52f, 0.04f, 0.03f}, 0.015f, 1), kInk, {-0.32f, -0.09f}).Repeated(3, {0, 0.09f, 0});
+    AddOnFront(model, Shape::RoundedBox({0.52f, 0.04f, 0.03f}, 0.015f, 1), kInk, {-0.32f, -0.09f})
+        .Repeated(3, {0, 0.09f, 0});
 }
 
 void DressMonster(Model& model) {
     AddBody(model, Finish::Rubber(Color::Hex(0x6FD24A)), Finish::Rubber(kCoral));
     const Mesh fang = Shape::Cone(0.075f, 0.01f, 0.17f, -1, 8);
-    model.Add(fang, Finish::Glossy(kWhite)).At({-0.55f, kRimY + 0.11f, 0.55f}).Repeated(6, {0.22f, 0, 0}).Mirrored(Axis::Z);
+    model.Add(fang, Finish::Glossy(kWhite))
+        .At({-0.55f, kRimY + 0.11f, 0.55f})
+        .Repeated(6, {0.22f, 0, 0})
+        .Mirrored(Axis::Z);
     AddOnFront(model, Shape::Ellipsoid({0.2f, 0.2f, 0.12f}), Finish::Glossy(kWhite), {0.33f, 0}).Mirrored(Axis::X);
-    AddOnFront(model, Shape::Ellipsoid({0.09f, 0.09f, 0.05f}, 12), Finish::Glossy(kInk), {0.3f, 0.05f}, 0.09f).Mirrored(Axis::X);
-    model.Add(Shape::TaperedTube({{0.8f, kFaceY, 0}, {1.02f, kFaceY + 0.05f, 0}, {1.08f, kFaceY + 0.32f, 0}}, {0.14f, 0.1f, 0.02f}), kYellow).Mirrored(Axis::X);
+    AddOnFront(model, Shape::Ellipsoid({0.09f, 0.09f, 0.05f}, 12), Finish::Glossy(kInk), {0.3f, 0.05f}, 0.09f)
+        .Mirrored(Axis::X);
+    model
+        .Add(Shape::TaperedTube({{0.8f, kFaceY, 0}, {1.02f, kFaceY + 0.05f, 0}, {1.08f, kFaceY + 0.32f, 0}},
+                                {0.14f, 0.1f, 0.02f}),
+             kYellow)
+        .Mirrored(Axis::X);
 }
 
 void DressRoyal(Model& model) {
     AddBody(model, Finish::Glossy(Color::Hex(0x7A45E0)), Finish::Gold());
-    model.Add(Shape::Sphere(0.075f, 10), Finish::Glossy(kCoral)).At({0.76f, kRimY + 0.09f, 0.54f}).Mirrored(Axis::X).Mirrored(Axis::Z);
-    const Contour crown{{-0.2f, -0.14f}, {0.2f, -0.14f}, {0.27f, 0.13f}, {0.11f, 0.01f}, {0, 0.18f}, {-0.11f, 0.01f}, {-0.27f, 0.13f}};
+    model.Add(Shape::Sphere(0.075f, 10), Finish::Glossy(kCoral))
+        .At({0.76f, kRimY + 0.09f, 0.54f})
+        .Mirrored(Axis::X)
+        .Mirrored(Axis::Z);
+    const Contour crown{{-0.2f, -0.14f}, {0.2f, -0.14f},  {0.27f, 0.13f}, {0.11f, 0.01f},
+                        {0, 0.18f},      {-0.11f, 0.01f}, {-0.27f, 0.13f}};
     AddOnFront(model, Shape::Extrude(crown, 0.08f, 0.015f), Finish::Gold(), {0, 0});
-    AddOnFront(model, Shape::Ellipsoid({0.1f, 0.13f, 0.07f}, 6), Finish::Glossy(Color::Hex(0x5FE6F0)), {0.5f, 0}).Flat().Mirrored(Axis::X);
+    AddOnFront(model, Shape::Ellipsoid({0.1f, 0.13f, 0.07f}, 6), Finish::Glossy(Color::Hex(0x5FE6F0)), {0.5f, 0})
+        .Flat()
+        .Mirrored(Axis::X);
 }
 
 Mesh Housing(Skin skin) {

@@ -25,7 +25,8 @@ Mesh Disc(float radius, float depth) {
 Parts Phone() {
     const std::array colors{kCoral, kYellow, kGreen, kWhite, kOrange, kViolet, kTeal};
     Parts parts;
-    Add(parts, Shape::Extrude(Outlines::Rectangle({0.76f, kThingHeight}, 0.13f), 0.15f, 0.04f), Finish::Glossy(kInk), {0, kMiddleY, 0});
+    Add(parts, Shape::Extrude(Outlines::Rectangle({0.76f, kThingHeight}, 0.13f), 0.15f, 0.04f), Finish::Glossy(kInk),
+        {0, kMiddleY, 0});
     Add(parts, Plate({0.65f, 1.17f}, 0.02f, 0.08f), Finish::Glossy(kBlue), {0, kMiddleY, -0.075f});
     Add(parts, Plate({0.24f, 0.05f}, 0.02f, 0.024f), kInk, {0, -0.12f, -0.085f});
     Add(parts, Plate({0.24f, 0.025f}, 0.02f, 0.012f), kWhite, {0, -1.19f, -0.085f});
@@ -44,7 +45,8 @@ Parts Chocolate() {
         .Repeated(3, {0.26f, 0, 0})
         .Repeated(3, {0, 0.235f, 0});
     Add(parts, Shape::RoundedBox({0.86f, 0.5f, 0.23f}, 0.03f, 1), Finish::Glossy(kCoral), {0, -0.25f, -0.01f});
-    Add(parts, Shape::RoundedBox({0.88f, 0.12f, 0.25f}, 0.03f, 1), Finish::Gold(), {0, -0.53f, -0.01f}).Turned({0, 0, 4});
+    Add(parts, Shape::RoundedBox({0.88f, 0.12f, 0.25f}, 0.03f, 1), Finish::Gold(), {0, -0.53f, -0.01f})
+        .Turned({0, 0, 4});
     Add(parts, Shape::Extrude(Outlines::Heart(0.3f), 0.03f, 0), kWhite, {0, -0.24f, -0.125f});
     return parts;
 }
@@ -56,7 +58,8 @@ Parts SodaCan() {
     Add(parts, Shape::Lathe(body, {.rounding = 0.04f}), Finish(Color::Hex(0xFF4059), 0.85f, 0.2f), {});
     Add(parts, Shape::Cylinder(0.3f, 0.07f), Finish::Steel(), {0, -0.035f, 0}).Repeated(2, {0, -1.23f, 0});
     Add(parts, Shape::Cylinder(kRadius + 0.006f, 0.42f, 0, 24), Finish::Glossy(kWhite), {0, kMiddleY, 0});
-    Add(parts, Shape::Cylinder(kRadius + 0.006f, 0.04f, 0, 24), kYellow, {0, kMiddleY - 0.3f, 0}).Repeated(2, {0, 0.6f, 0});
+    Add(parts, Shape::Cylinder(kRadius + 0.006f, 0.04f, 0, 24), kYellow, {0, kMiddleY - 0.3f, 0})
+        .Repeated(2, {0, 0.6f, 0});
     Add(parts, Shape::Extrude(Outlines::Star(0.19f, 0.09f), 0.08f, 0), kBlue, {0, kMiddleY - 0.01f, -0.325f});
     return parts;
 }
@@ -71,7 +74,9 @@ Parts Robot() {
     Add(parts, Shape::RoundedBox({0.62f, 0.52f, 0.4f}, 0.07f), kBlue, {0, -0.67f, 0});
     Add(parts, Plate({0.4f, 0.3f}, 0.03f, 0.05f), kWhite, {0, -0.66f, -0.2f});
     Add(parts, Shape::Extrude(Outlines::Heart(0.22f), 0.03f, 0), kCoral, {0, -0.66f, -0.215f});
-    Add(parts, Shape::Capsule(0.07f, 0.42f, 8), Finish::Steel(), {0.39f, -0.66f, 0}).Turned({0, 0, 8}).Mirrored(Axis::X);
+    Add(parts, Shape::Capsule(0.07f, 0.42f, 8), Finish::Steel(), {0.39f, -0.66f, 0})
+        .Turned({0, 0, 8})
+        .Mirrored(Axis::X);
     Add(parts, Shape::Sphere(0.095f, 10), kCoral, {0.42f, -0.88f, 0}).Mirrored(Axis::X);
     Add(parts, Shape::Cylinder(0.09f, 0.28f, -1, 10), Finish::Steel(), {0.16f, -1.05f, 0}).Mirrored(Axis::X);
     Add(parts, Shape::RoundedBox({0.26f, 0.14f, 0.36f}, 0.05f, 1), kCoral, {0.16f, -1.23f, -0.03f}).Mirrored(Axis::X);
@@ -82,7 +87,8 @@ Parts Book() {
     const Color cover = Color::Hex(0x7A55E8);
     Parts parts;
     Add(parts, Shape::RoundedBox({0.84f, 1.24f, 0.22f}, 0), Finish::Matte(Color::Hex(0xFFF6E0)), {0, kMiddleY, 0});
-    Add(parts, Shape::RoundedBox({0.92f, kThingHeight, 0.045f}, 0.02f, 1), cover, {0, kMiddleY, 0.13f}).Mirrored(Axis::Z);
+    Add(parts, Shape::RoundedBox({0.92f, kThingHeight, 0.045f}, 0.02f, 1), cover, {0, kMiddleY, 0.13f})
+        .Mirrored(Axis::Z);
     Add(parts, Shape::RoundedBox({0.15f, kThingHeight + 0.01f, 0.33f}, 0.06f), kCoral, {-0.41f, kMiddleY, 0});
     Add(parts, Disc(0.24f, 0.02f), kInk, {0.05f, -0.72f, -0.15f});
     Add(parts, Shape::Extrude(Outlines::Star(0.2f, 0.095f), 0.03f, 0), kYellow, {0.05f, -0.72f, -0.16f});
@@ -119,7 +125,9 @@ Parts Pineapple() {
     for (int leaf = 0; leaf < 10; ++leaf) {
         const bool inner = leaf % 2 == 0;
         const Vector3 tip = inner ? Vector3(0.13f, 0.42f, 0) : Vector3(0.32f, 0.25f, 0);
-        Add(parts, Shape::TaperedTube({{0.04f, 0, 0}, tip * Vector3(0.5f, 0.6f, 0), tip}, {0.06f, 0.07f, 0.012f}, {.sides = 6, .steps = 2}),
+        Add(parts,
+            Shape::TaperedTube({{0.04f, 0, 0}, tip * Vector3(0.5f, 0.6f, 0), tip}, {0.06f, 0.07f, 0.012f},
+                               {.sides = 6, .steps = 2}),
             Finish::Rubber(inner ? kGreen : Color::Hex(0x2FA75F)), {0, -0.43f, 0})
             .Turned({0, leaf * 36, 0});
     }

@@ -54,15 +54,18 @@ Mesh Layer(const Bar& bar, std::size_t layer) {
 Mesh Tray() {
     const Finish foam = Finish::Glossy(kWhite);
     Model model;
-    model.Add(Shape::Slab(Outlines::Rectangle({0.5f, 0.72f}, 0.09f), 0.03f, 0.008f), Finish::Glossy(Color::Hex(0xF7F5FF)))
+    model
+        .Add(Shape::Slab(Outlines::Rectangle({0.5f, 0.72f}, 0.09f), 0.03f, 0.008f),
+             Finish::Glossy(Color::Hex(0xF7F5FF)))
         .At({0, -0.015f, 0});
     model.Add(Shape::Slab(Outlines::Rectangle({0.54f, 0.76f}, 0.11f), 0.04f, 0.014f), kTeal).At({0, -0.03f, 0});
     // A medal, which the last layer uncovers.
     model.Add(Shape::Cylinder(0.105f, 0.003f, 0.001f, 32), kCoral);
     model.Add(Shape::Slab(Outlines::Rounded(Outlines::Star(0.095f, 0.048f), 0.008f), 0.009f, 0.003f), kYellow);
-    const Vector4 bubbles[] = {{-0.22f, 0, 0.33f, 0.04f},      {-0.17f, 0, 0.36f, 0.028f}, {-0.255f, -0.01f, 0.28f, 0.027f},
-                               {-0.2f, 0.035f, 0.36f, 0.02f},  {-0.24f, -0.01f, -0.36f, 0.034f},
-                               {-0.19f, -0.01f, -0.38f, 0.022f}, {-0.275f, -0.02f, -0.32f, 0.02f}};
+    const Vector4 bubbles[] = {{-0.22f, 0, 0.33f, 0.04f},        {-0.17f, 0, 0.36f, 0.028f},
+                               {-0.255f, -0.01f, 0.28f, 0.027f}, {-0.2f, 0.035f, 0.36f, 0.02f},
+                               {-0.24f, -0.01f, -0.36f, 0.034f}, {-0.19f, -0.01f, -0.38f, 0.022f},
+                               {-0.275f, -0.02f, -0.32f, 0.02f}};
     for (const Vector4& bubble : bubbles) model.Add(Shape::Sphere(bubble.w, 12), foam).At(Vector3(bubble));
     return model.Merged();
 }

@@ -10,8 +10,10 @@ using namespace Palette;
 
 void AddTop(Model& model) {
     const Vector3 level{kTableCenter.x, 0, kTableCenter.z};
-    model.Add(Shape::RoundedBox(kTableSize - Vector3(0.3f, 0, 0.3f), 0.06f), Finish(Color::Hex(0x5A6FA8), 0.4f)).At(kTableCenter);
-    model.Add(Shape::Slab(Outlines::Rectangle({kTableSize.x, kTableSize.z}, 0.4f), 0.44f, 0.12f), kYellow).At(level - Vector3(0, 0.25f, 0));
+    model.Add(Shape::RoundedBox(kTableSize - Vector3(0.3f, 0, 0.3f), 0.06f), Finish(Color::Hex(0x5A6FA8), 0.4f))
+        .At(kTableCenter);
+    model.Add(Shape::Slab(Outlines::Rectangle({kTableSize.x, kTableSize.z}, 0.4f), 0.44f, 0.12f), kYellow)
+        .At(level - Vector3(0, 0.25f, 0));
     model.Add(Shape::RoundedBox({kTableSize.x - 0.5f, 0.012f, 0.035f}, 0), Color::Hex(0x7C90C6))
         .At({level.x, 0, -kFenceGap})
         .Repeated(5, {0, 0, -kFenceGap});
@@ -27,7 +29,9 @@ void AddTop(Model& model) {
 void AddFence(Model& model) {
     model.Add(Shape::RoundedBox(kFenceSize, 0.07f), kOrange).At(kFenceCenter);
     const Vector3 top = kFenceCenter + Vector3(0, kFenceSize.y / 2, 0);
-    model.Add(Shape::RoundedBox({0.03f, 0.012f, 0.14f}, 0), kInk).At(top + Vector3(-0.7f, 0, -0.05f)).Repeated(9, {0.25f, 0, 0});
+    model.Add(Shape::RoundedBox({0.03f, 0.012f, 0.14f}, 0), kInk)
+        .At(top + Vector3(-0.7f, 0, -0.05f))
+        .Repeated(9, {0.25f, 0, 0});
     model.Add(Shape::Slab(Outlines::Gear(0.22f, 0.17f, 6), 0.16f, 0.02f), kInk).At(top + Vector3(-1.15f, 0.1f, 0));
 }
 

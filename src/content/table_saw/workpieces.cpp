@@ -34,7 +34,8 @@ Mesh RoundStock(int sides, int rings) {
 Mesh Plank() {
     constexpr float kHeight = 0.55f;
     Model model;
-    model.Add(Shape::RoundedBox({kWidth, kHeight, kLength}, 0.06f), Finish::Wood(kPine)).At({0, kHeight / 2, kLength / 2});
+    model.Add(Shape::RoundedBox({kWidth, kHeight, kLength}, 0.06f), Finish::Wood(kPine))
+        .At({0, kHeight / 2, kLength / 2});
     return model.Merged();
 }
 
@@ -45,7 +46,8 @@ Mesh Log() {
     };
     Model model;
     LaidDown(model.Add(RoundStock(44, 16), Finish::Matte(Color::White())))
-        .Colored([&](Vector3 point) { return Math::Lerp(Color::Hex(0x6B4226), Color::Hex(0xAE7443), ridge(point) + 0.6f); })
+        .Colored(
+            [&](Vector3 point) { return Math::Lerp(Color::Hex(0x6B4226), Color::Hex(0xAE7443), ridge(point) + 0.6f); })
         .Deformed([&](Vector3 point) {
             const float swell = 0.96f + 0.035f * ridge(point) + 0.015f * std::sin(point.y * 3);
             return point * Vector3(swell, 1, swell);
@@ -61,8 +63,14 @@ Mesh SwissRoll() {
 
 Mesh Pencil() {
     constexpr float kEraserEnd = 0.4f, kFerruleEnd = 0.75f, kPaintEnd = 3.15f, kWoodEnd = 3.75f;
-    const Contour profile{{0.4f, 0},           {0.52f, 0.1f},      {0.52f, kEraserEnd},  {0.57f, kEraserEnd + 0.02f},
-                          {0.57f, kFerruleEnd - 0.02f}, {kRadius, kFerruleEnd}, {kRadius, kPaintEnd}, {0.22f, kWoodEnd},
+    const Contour profile{{0.4f, 0},
+                          {0.52f, 0.1f},
+                          {0.52f, kEraserEnd},
+                          {0.57f, kEraserEnd + 0.02f},
+                          {0.57f, kFerruleEnd - 0.02f},
+                          {kRadius, kFerruleEnd},
+                          {kRadius, kPaintEnd},
+                          {0.22f, kWoodEnd},
                           {0.03f, kLength}};
     const auto paint = [](Vector3 point) {
         if (point.y < kEraserEnd) return Color::Hex(0xFF8FA8);
@@ -76,7 +84,7 @@ Mesh Pencil() {
 }
 
 Mesh Salami() {
-    const Contour profile{{0.2f, 0},      {0.08f, 0.16f},  {0.4f, 0.35f},  {kRadius, 0.8f}, {kRadius, 2},
+    const Contour profile{{0.2f, 0},       {0.08f, 0.16f}, {0.4f, 0.35f},  {kRadius, 0.8f}, {kRadius, 2},
                           {kRadius, 3.3f}, {0.4f, 3.75f},  {0.08f, 3.94f}, {0.2f, kLength}};
     Model model;
     LaidDown(model.Add(Shape::Lathe(profile, {.smooth = true}), Finish::Plastic(Color::Hex(0xB23049))));
@@ -87,14 +95,23 @@ Mesh Salami() {
 
 std::vector<Workpiece> Workpieces() {
     using Kind = Pattern::Kind;
-    const Pattern grain{.kind = Kind::Wood, .color = Color::Hex(0xC4813F, 0.75f), .scale = 6, .coverage = 0.35f, .origin = {0.25f, -0.2f, 0}};
-    const Pattern icing{.kind = Kind::Stripes, .color = Color::Hex(0xFFF8EE), .scale = 2.4f, .coverage = 0.24f, .axis = {0.5f, 0, 1}};
+    const Pattern grain{.kind = Kind::Wood,
+                        .color = Color::Hex(0xC4813F, 0.75f),
+                        .scale = 6,
+                        .coverage = 0.35f,
+                        .origin = {0.25f, -0.2f, 0}};
+    const Pattern icing{
+        .kind = Kind::Stripes, .color = Color::Hex(0xFFF8EE), .scale = 2.4f, .coverage = 0.24f, .axis = {0.5f, 0, 1}};
     const Pattern fat{.kind = Kind::Dots, .color = Color::Hex(0xFFD9D2, 0.85f), .scale = 6, .coverage = 0.55f};
     const Color pale = Color::Hex(0xFFE2B0);
     return {
         {"plank", Plank, {.pattern = grain}, {.color = pale, .pattern = grain}, {kPine, pale}},
         {"log", Log, {}, CutFace("log"), {pale, kPine, Color::Hex(0x8A5630)}},
-        {"swiss-roll", SwissRoll, {.pattern = icing}, CutFace("swiss_roll"), {pale, Color::Hex(0xFF7FA6), Color::White()}},
+        {"swiss-roll",
+         SwissRoll,
+         {.pattern = icing},
+         CutFace("swiss_roll"),
+         {pale, Color::Hex(0xFF7FA6), Color::White()}},
         {"pencil", Pencil, {}, CutFace("pencil"), {pale, Color::Hex(0xFFC21F), Palette::kInk}},
         {"salami", Salami, {.pattern = fat}, CutFace("salami"), {Color::Hex(0xE0526A), Color::Hex(0xFFE3DE)}},
     };

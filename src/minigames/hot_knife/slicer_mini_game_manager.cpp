@@ -32,6 +32,7 @@ void SlicerMiniGameManager::OnJustAfterMiniGameDeActivated() {
 
 void SlicerMiniGameManager::OnRootSliced() {
     _bridge->Slicer->Collider->SetEnabled(false);
+    RootFell.Raise();
     Delay(*this, kFinishSeconds, [this] { FinishMiniGame(true); });
 }
 

@@ -19,6 +19,9 @@ public:
 /// The hot knife: the player slices a vegetable as a belt carries it past. It is won when the last of it falls off.
 class SlicerMiniGameManager : public MiniGameManager {
 public:
+    /// The last of the vegetable has left the belt.
+    Event<> RootFell;
+
     static Handle<SlicerMiniGameManager> Instance() { return _instance; }
 
     bool HideRestartButton() const override { return true; }

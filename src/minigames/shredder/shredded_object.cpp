@@ -28,7 +28,7 @@ bool IsMachine(const Collider& collider) {
 
 void ShreddedObjectPieceBehaviour::Initialize(Handle<SceneObject> newParent) {
     Object().Require<RigidBody>().IsKinematic = true;
-    Object().Require<MeshRenderer>().SetEnabled(true);
+    if (auto* renderer = Object().GetInChildren<MeshRenderer>()) renderer->SetEnabled(true);
     _newParent = newParent;
     Enabled = true;
     Shredded = false;

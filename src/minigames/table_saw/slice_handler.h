@@ -29,7 +29,8 @@ public:
     BoxCollider& Stopper() const { return *_stopper; }
     Handle<SliceableObject> CurrentSliced() const { return _currentSliced; }
 
-    /// Cuts all that crosses the plane. The parts that stay go below `slicedObject`, or without one stay where they are.
+    /// Cuts all that crosses the plane. The parts that stay go below `slicedObject`, or without one stay where they
+    /// are.
     void Slice(SceneObject* slicedObject);
     /// The halves of the object's mesh; not cut when it has none, or when a half would be a sliver.
     SliceResult SliceObject(const SceneObject& object) const;

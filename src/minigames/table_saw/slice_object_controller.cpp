@@ -35,7 +35,6 @@ void SliceObjectController::OnObjectSelected(const PointerEventData&) {
     _releaseTween.Cancel();
     _targetMovementPosition = Object().Position();
     VibrationManager::Vibrate(HapticTypes::SoftImpact);
-    Grabbed.Raise();
 }
 
 void SliceObjectController::OnObjectDragged(const PointerEventData& data) {

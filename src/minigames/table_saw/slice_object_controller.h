@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/input_relay.h"
+#include "engine/scene/scene_object.h"
 #include "engine/time/tween.h"
 #include "minigames/sander/hand_behaviour.h"
 #include "minigames/table_saw/slice_handler.h"
@@ -27,12 +28,11 @@ public:
     /// Carries the board to its target while no finger does, and then ends its input.
     bool _goToEnd = false;
 
-    Event<> Grabbed;
-
     void Initialize(SliceableObject& part, SliceHandler& handler);
     /// Takes the limits in z from the part's present length.
     void RecalculateMinZ(SliceableObject& part);
     void HandHurt();
+    bool IsInteractable() const { return _interactable; }
 
 protected:
     void InitOnActivate() override { MultiTouchSupport = false; }

@@ -27,6 +27,7 @@ void TableSawMinigameManager::OnJustAfterMiniGameActivated() {
 
 void TableSawMinigameManager::FinishGame() {
     if (std::exchange(_gameFinished, true)) return;
+    BoardFinished.Raise();
     Delay(*this, kFinishSeconds, [this] { FinishMiniGame(true); });
 }
 

@@ -17,6 +17,9 @@ public:
 /// The table saw: the player cuts a board down to its guide line, and must keep the hand out of the blade.
 class TableSawMinigameManager : public MiniGameManager {
 public:
+    /// The board has been cut to length.
+    Event<> BoardFinished;
+
     bool IsMultitouchOn() const override { return true; }
 
     /// Of these two, only the first call counts.

@@ -17,5 +17,10 @@ std::vector<Situation> KnownSituations() {
     known.push_back(Crushing());
     known.push_back(SpinningFidget());
     known.push_back(BurstingStars());
+    known.push_back(CuttingSoap());
+    known.push_back(Sawing());
+    known.push_back(SlicingVegetables());
+    known.push_back(Shredding());
+    known.push_back(ShreddingInStages());
     return known;
 }

@@ -12,3 +12,8 @@ Situation Squeezing();
 Situation Crushing();
 Situation SpinningFidget();
 Situation BurstingStars();
+Situation CuttingSoap();
+Situation Sawing();
+Situation SlicingVegetables();
+Situation Shredding();
+Situation ShreddingInStages();

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "content/mini_games.h"
+
+namespace Content::HotKnifeArt {
+
+MiniGameEntry Game();
+
+}  // namespace Content::HotKnifeArt
