@@ -4,6 +4,7 @@
 #include "content/fidget_spinner/fidget_spinner.h"
 #include "content/hot_knife/hot_knife.h"
 #include "content/plasma_ball/plasma_ball.h"
+#include "content/plane/plane_game.h"
 #include "content/popit/pop_it.h"
 #include "content/sander/sanders.h"
 #include "content/shredder/shredders.h"
@@ -19,6 +20,7 @@ std::vector<MiniGameEntry> MiniGames() {
     games.push_back(Sander::SpinningSander());
     games.push_back(Sander::SteeringSander());
     games.push_back(Sander::TwoObjectSander());
+    games.push_back(HandPlane::Game());
     games.push_back(PopIt::Game());
     games.push_back(Squeezer::Game());
     games.push_back(Crusher::Game());

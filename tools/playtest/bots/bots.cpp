@@ -11,6 +11,7 @@ std::vector<Situation> KnownSituations() {
     known.push_back(WhenButton("NoThanksButton"));
 
     // Mini-games.
+    known.push_back(Planing());
     known.push_back(PlayingPopIt());
     known.push_back(Sanding());
     known.push_back(Squeezing());

@@ -6,6 +6,7 @@
 std::vector<Situation> KnownSituations();
 
 // Each is in the file of its game.
+Situation Planing();
 Situation PlayingPopIt();
 Situation Sanding();
 Situation Squeezing();

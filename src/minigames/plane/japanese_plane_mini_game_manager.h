@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/framework/mini_game_manager.h"
+#include "minigames/plane/japanese_plane_controller.h"
+
+namespace MiniGame::JapanesePlane_Minigame::JapanesePlane_Scripts {
+
+class JapanesePlaneBridger : public MiniGameSceneBridgingManager {
+public:
+    // Set by the scene.
+    Handle<JapanesePlaneController> Controller;
+};
+
+/// Plane the wood away to bring out the figure in it. It cannot be failed.
+class JapanesePlaneMiniGameManager : public MiniGameManager {
+public:
+    void HandleRewardedObject() override;
+
+protected:
+    void OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager& bridgingManager) override;
+    void OnJustAfterMiniGameActivated() override { _controller->Init(); }
+    void OnJustBeforeMiniGameDeActivated() override { _controller->OnFinish.UnsubscribeAll(*this); }
+
+private:
+    void FinishFromController() { FinishMiniGame(true); }
+
+    Handle<JapanesePlaneController> _controller;
+};
+
+}  // namespace MiniGame::JapanesePlane_Minigame::JapanesePlane_Scripts
