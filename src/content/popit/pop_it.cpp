@@ -16,7 +16,10 @@ using namespace MiniGame::PopIt::PopIt_Scripts;
 
 constexpr int kPrize = 50;
 constexpr int kBubbleLayer = 9;
-const StageSetup kStage{.camera = {.target = {0, 0.1f, 0.03f}, .distance = 5.9f, .pitch = 60}, .floorSize = 4};
+const StageSetup kStage{.camera = {.target = {0, 0.1f, 0.03f}, .distance = 5.9f, .pitch = 60},
+                        .floorSize = 4,
+                        .sunYaw = 95,
+                        .sunPitch = 47};
 
 void AddBurst(SceneObject& bubble, Color color) {
     // It shows once the bubble has been pressed flat, and must not be flattened with it.
@@ -37,7 +40,7 @@ void AddBurst(SceneObject& bubble, Color color) {
 
 PopBehaviour& AddBubble(SceneObject& toy, const Toy::Bubble& bubble) {
     const Vector3 wellFloor(bubble.place.x, Toy::kThickness - Toy::kWellDepth, bubble.place.y);
-    const MaterialPtr material = Share(Material{.color = bubble.color.Lighter(0.12f)});
+    const MaterialPtr material = Share(Material{.color = bubble.color.Lighter(0.2f)});
     SceneObject& object = AddMesh(toy, "Bubble", DomeMesh(), wellFloor, material).Object().SetLayer(kBubbleLayer);
     // Wider than the dome: a thumb is not precise.
     object.Add<SphereCollider>(Toy::kPitch / 2, Vector3(0, Toy::kWellDepth, 0)).IsTrigger = true;
@@ -57,7 +60,7 @@ void AddCelebration(SceneObject& toy, PopController& board) {
 }
 
 PopItLevelData& BuildLevel(SceneObject& root, const Toy& toy) {
-    SceneObject& body = AddMesh(root.SetName(toy.name), "Toy", toy.BodyMesh()).Object();
+    SceneObject& body = AddMesh(root.SetName(toy.name), "Toy", toy.BodyMesh()).Object().SetLocalScale(toy.scale);
     PopController& board = body.Add<PopController>();
     board.LayerMask = Layers::Mask(kBubbleLayer);
     for (const Toy::Bubble& bubble : toy.Bubbles()) board._pops.push_back(AddBubble(body, bubble));

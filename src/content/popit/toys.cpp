@@ -9,6 +9,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kSiliconeGloss = 0.5f;
+constexpr int kOutlineSteps = 7;
 constexpr float kEdgeMargin = 0.225f;
 
 /// How far inside the contour a point lies; negative outside.
@@ -62,7 +63,7 @@ Contour PlumpHeart() {
     Contour half{{0, -1.3f},     {0.3f, -1.08f}, {0.78f, -0.42f}, {1.08f, 0.3f},
                  {1.02f, 0.88f}, {0.62f, 1.16f}, {0.22f, 1.1f},   {0, 0.9f}};
     for (int i = static_cast<int>(half.size()) - 2; i > 0; --i) half.push_back(half[i] * Vector2(-1, 1));
-    return Outlines::Smoothed(half);
+    return Outlines::Smoothed(half, kOutlineSteps);
 }
 
 }  // namespace
@@ -121,7 +122,8 @@ std::vector<Toy> Toys() {
                                         {0, -1.16f},
                                         {-0.76f, -0.92f},
                                         {-0.94f, 0.1f},
-                                        {-0.66f, 0.96f}}),
+                                        {-0.66f, 0.96f}},
+                                       kOutlineSteps),
          .rows = {kYellow, gold, kYellow, gold, kOrange},
          .staggered = true,
          .decorate = AddLeaves},
@@ -134,10 +136,12 @@ std::vector<Toy> Toys() {
                                         {-0.36f, -1.24f},
                                         {-0.76f, -0.62f},
                                         {-0.92f, 0.25f},
-                                        {-0.56f, 1.1f}}),
+                                        {-0.56f, 1.1f}},
+                                       kOutlineSteps),
          .rows = {kViolet, kBlue, aqua, kBlue, kViolet, kBlue},
          .staggered = true,
-         .decorate = AddFinsAndEye},
+         .decorate = AddFinsAndEye,
+         .scale = 0.84f},
     };
 }
 

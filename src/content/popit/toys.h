@@ -24,6 +24,8 @@ struct Toy {
     bool staggered = false;
     /// Adds what makes it more than a slab: leaves, a stick, a face.
     void (*decorate)(Model& model) = nullptr;
+    /// Shrinks a toy that would not fit the screen.
+    float scale = 1;
 
     struct Bubble {
         Vector2 place;

@@ -4,10 +4,8 @@
 #include "content/common/stage.h"
 #include "content/workbench/canvas_samples.h"
 #include "content/workbench/geometry_samples.h"
-#include "core/framework/input_event_handler.h"
 #include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
-#include "engine/base/log.h"
 #include "engine/geometry/model.h"
 #include "engine/paint/paint_brush.h"
 #include "engine/paint/paint_layer.h"
@@ -78,25 +76,16 @@ void AddLights(SceneObject& corner) {
     line.endColor = kCoral;
 }
 
-/// Logs each drag on the background, which shows what reaches the game from a real window.
-void AddDragLog(SceneObject& root) {
-    InputEventHandler& input = AddTouchInput<InputEventHandler>(Look::AddCanvas(root, "Input", 1));
-    input.PointerUpped.Subscribe(input, [](const PointerEventData& data) {
-        Log::Info("Dragged from {} {} to {} {}", data.pressPosition.x, data.pressPosition.y, data.position.x,
-                  data.position.y);
-    });
-}
-
 }  // namespace
 
 void BuildScene(SceneObject& root) {
-    AddLoneStage(root, {.camera = {.distance = 13.5f, .pitch = 48}, .floorSize = 10}, Sweep(kLilac));
+    AddLoneStage(root, {.camera = {.target = {0, 0, -1.4f}, .distance = 15.5f, .pitch = 48}, .floorSize = 10},
+                 Sweep(kLilac));
     AddMesh(root, "Kit", KitSamplesMesh(), {0, 0, 2.2f});
     AddPatterns(root.AddChild("Patterns", {0, 0, -0.6f}));
     AddPaintedPanel(root.AddChild("Paint", {-1.5f, 0, -2.9f}));
     AddFallingBalls(root.AddChild("Physics", {0.1f, 0, -3}));
     AddLights(root.AddChild("Lights", {1.6f, 0, -3}));
-    AddDragLog(root);
     AddCanvasSamples(root);
 }
 
