@@ -105,9 +105,10 @@ SpinningSanderBridgingManager& AddSanderStage(SceneObject& root) {
     const CameraPose& pose = kStage.camera;
     const auto seen = [&](float x, float y) { return pose.target + pose.Rotation() * Vector3(x, y, 0); };
     const HandPhase push{.from = seen(0.35f, -0.9f), .to = seen(0.35f, -0.1f)};
-    const HandPhase steer{
-        .from = seen(-0.2f, -0.7f), .to = seen(0.55f, -0.8f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
-    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {push, push, steer});
+    // A dragging hand waits a second before it moves, which is all the time that the two alternating phases get.
+    const HandPhase quickPush{HandActionTypes::Free, push.from, push.to};
+    const HandPhase steer{HandActionTypes::Free, seen(-0.2f, -0.7f), seen(0.55f, -0.8f), LoopTypes::PingPong, 0.5f};
+    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {push, quickPush, steer});
     bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
     bridge.TutorialHandler->_easyTutorialHandler = phases;
     return bridge;

@@ -22,6 +22,8 @@ bool LevelHasHand() {
 void TutorialManager::Initialize() {
     _instance = this;
     GameManager::UIManager().OpenOverlay(OverlayTypes::TutorialHandOverlayUI);
+    // The game that would have dismissed the hand goes with a restart.
+    LevelManager::LevelRestarted.Subscribe(*this, &TutorialManager::HideHand);
     LevelManager::LevelSessionStarted.Subscribe(*this, [this] {
         if (!LevelHasHand()) _lastHand.reset();
     });

@@ -4,6 +4,7 @@
 #include "core/managers/game_manager.h"
 #include "core/managers/level_manager.h"
 #include "core/managers/ui_manager.h"
+#include "core/utilities/extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/text.h"
 
@@ -34,7 +35,8 @@ void MiniGameDescriptionOverlayUI::ShowDescription(const std::string& text) {
     if (!GameConfig::IsDescriptionsActive() || text.empty()) return;
     _isAlreadyFinished = false;
     GameManager::UIManager().OpenOverlay(_type);
-    _descriptionText->text = text;
+    // One title is a name run together, which players should not have to take apart.
+    _descriptionText->text = Extensions::SeparateCamelCaseWise(text);
     _animator->SetTrigger("Show");
 }
 
