@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/data/saturating.h"
+#include "engine/math/saturating.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/managers/game_data_manager.h"
 
 #include "core/config/game_config.h"
-#include "core/data/saturating.h"
 #include "core/managers/level_manager.h"
 #include "core/managers/sound_manager.h"
+#include "engine/math/saturating.h"
 #include "ui/panels/game_panel_ui.h"
 
 namespace Managers {

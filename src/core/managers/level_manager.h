@@ -5,9 +5,9 @@
 
 #include "core/config/level_ids.h"
 #include "core/config/mini_game_types.h"
-#include "core/data/saturating.h"
 #include "core/managers/level_completion.h"
 #include "engine/events/event.h"
+#include "engine/math/saturating.h"
 #include "engine/scene/component.h"
 #include "ui/panels/feedback_type.h"
 

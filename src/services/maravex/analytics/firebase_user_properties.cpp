@@ -48,7 +48,7 @@ void FirebaseUserProperties::SetCount(AdFormat format, int value) {
 }
 
 void FirebaseUserProperties::IncreaseCount(AdFormat format, int incAmount) {
-    SetCount(format, Settings::GetInt(Name("count", format)) + incAmount);
+    SetCount(format, SaturatingAdd(Settings::GetInt(Name("count", format)), incAmount));
 }
 
 std::string FirebaseUserProperties::UndisclosedText(AdFormat format) {
@@ -68,7 +68,7 @@ void FirebaseUserProperties::SetUndisclosed(AdFormat format, int value) {
 }
 
 void FirebaseUserProperties::IncreaseUndisclosed(AdFormat format, int incAmount) {
-    SetUndisclosed(format, Settings::GetInt(Name("undisclosed", format)) + incAmount);
+    SetUndisclosed(format, SaturatingAdd(Settings::GetInt(Name("undisclosed", format)), incAmount));
 }
 
 std::string FirebaseUserProperties::EstimateText(AdFormat format) {

@@ -1,6 +1,7 @@
 #include "services/maravex/attribution/mx_app_tracking_analytic_utility.h"
 
 #include "engine/base/log.h"
+#include "engine/math/saturating.h"
 #include "engine/storage/settings.h"
 #include "services/maravex/attribution/app_tracking_manager.h"
 #include "services/maravex/maravex.h"
@@ -15,7 +16,7 @@ const MX_AppTrackingConfig& Config() {
 }
 
 void AddTo(const char* key, int amount) {
-    Settings::SetInt(key, Settings::GetInt(key) + amount);
+    Settings::SetInt(key, SaturatingAdd(Settings::GetInt(key), amount));
 }
 
 void CountAd(const char* countKey, int points) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/math/saturating.h"
 #include "engine/storage/settings.h"
 #include "platform/local/date_text.h"
 
@@ -51,7 +52,7 @@ void SessionCounter::DayCountCalculation() {
     const std::string stored = LastSessionDate();
     if (const std::optional<Clock::Date> last = DateText::Parse(stored)) {
         if (floor<days>(Clock::Now()) <= floor<days>(*last)) return;
-        SetConsecutiveDayCount(ConsecutiveDayCount() + 1);
+        SetConsecutiveDayCount(SaturatingAdd(ConsecutiveDayCount(), 1));
     } else if (stored != kNoDate) {
         Log::Warning("The last session's date \"{}\" is not a date", stored);
     }
@@ -60,7 +61,7 @@ void SessionCounter::DayCountCalculation() {
 
 void SessionCounter::StartCounting() {
     PerRun<State>().started = true;
-    SetSessionCount(SessionCount() + 1);
+    SetSessionCount(SaturatingAdd(SessionCount(), 1));
 }
 
 void SessionCounter::OnPauseStatusChanged(bool paused) {
@@ -68,6 +69,6 @@ void SessionCounter::OnPauseStatusChanged(bool paused) {
     if (paused) {
         state.pauseTime = Clock::Now();
     } else if (state.started && state.pauseTime && Clock::Now() - *state.pauseTime >= kNewSessionAfter) {
-        SetSessionCount(SessionCount() + 1);
+        SetSessionCount(SaturatingAdd(SessionCount(), 1));
     }
 }
