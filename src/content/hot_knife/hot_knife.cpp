@@ -25,7 +25,7 @@ constexpr float kStartZ = 0.2f;
 constexpr float kLowerPartHeight = 0.09f;
 constexpr float kCurlSeconds = 0.55f;
 constexpr float kCleatsPerMetre = 4;
-const StageSetup kStage{.camera = {.target = {-0.1f, 0.05f, 0.3f}, .distance = 8.6f, .pitch = 32, .yaw = -34},
+const StageSetup kStage{.camera = {.target = {-0.16f, 0.02f, 0.15f}, .distance = 8, .pitch = 32, .yaw = -34},
                         .floor = {0, kFloorY, 1},
                         .floorSize = 8};
 
@@ -203,7 +203,7 @@ void BuildScene(SceneObject& root) {
     auto& button = AddTouchInput<InputEventHandler>(*bridge.Canvas);
     button.PointerDowned.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnClick(); });
     button.PointerUpped.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnReleased(); });
-    const HandPhase press{.action = HandActionTypes::Click, .from = {1.3f, -0.6f, 0.2f}};
+    const HandPhase press{.action = HandActionTypes::Click, .from = {1, -0.7f, -0.2f}};
     AddTutorial(stage, bridge.Camera, {press}).Object().Add<TouchHint>();
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr float kLongestEdge = 0.2f;
 /// Radians of curl for each metre of height, of a slice no thicker than `kSupple`.
 constexpr float kCurvature = 1.5f;
-constexpr float kSupple = 0.13f;
+constexpr float kSupple = 0.2f;
 constexpr float kLeastCurvature = 0.01f;
 
 /// Subdivides each section by itself, so that the cut faces keep their material.

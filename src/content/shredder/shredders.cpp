@@ -28,7 +28,7 @@ constexpr float kSafeTo = 0.88f;
 constexpr float kMetresPerPixel = 0.0036f;
 constexpr float kSidewaysPlay = 0.16f;
 constexpr std::size_t kEveryNthIsDetail = 5;
-const StageSetup kStage{.camera = {.target = {0.02f, 0.1f, 0}, .distance = 6.3f, .pitch = 27, .yaw = -14},
+const StageSetup kStage{.camera = {.target = {0.02f, 0.2f, 0}, .distance = 6.5f, .pitch = 27, .yaw = -14},
                         .floor = {0, kFloorY, 0.6f},
                         .floorSize = 6};
 
@@ -41,7 +41,8 @@ void AddPiece(SceneObject& body, const MeshPtr& mesh, PieceType type) {
     object.Add<BoxCollider>(bounds.Size() * 0.6f).IsTrigger = true;
     auto& piece = object.Add<ShreddedObjectPieceBehaviour>();
     piece.PieceType = type;
-    piece._forceOffset = {70, 150, 70};
+    piece._forceOffsetX = piece._forceOffsetZ = 70;
+    piece._forceOffsetY = 150;
     piece._torqueOffset = 12;
     piece.ShredColor = mesh->vertices[mesh->vertices.size() / 2].color;
 }
@@ -52,10 +53,10 @@ Animator& AddShake(SceneObject& body) {
     const Keyframes<Vector3> wobble{{0, {}}, {0.025f, {0, 0, -1.2f}}, {0.07f, {0, 0, 1.2f}}, {0.09f, {}}};
     auto& animator = body.Add<Animator>();
     animator.AddState("Still", AnimationClip(0.1f).Position(body, {{0, {}}}).Rotation(body, {{0, {}}}))
-        .When("Shake", false)
+        .When(ShredderMachineLevelManager::Shake1, false)
         .Blend(0.1f);
     animator.AddState("Shaking", AnimationClip(0.09f).Position(body, jitter).Rotation(body, wobble).Loop())
-        .When("Shake", true);
+        .When(ShredderMachineLevelManager::Shake1, true);
     return animator;
 }
 
@@ -81,7 +82,7 @@ ExtendedShredder::LevelObject AddThing(SceneObject& level, const Thing& thing, f
         AddPiece(body, broken.pieces[index], index % kEveryNthIsDetail == 0 ? PieceType::Detail : PieceType::Generic);
     }
     HandBehaviour& hand = AddHand(body, {-0.24f, -0.04f, 0.03f});
-    hand.Object().SetLocalEulerAngles({13, -80, 0}).SetLocalScale(1.45f);
+    hand.Object().SetLocalEulerAngles({8, -80, 0}).SetLocalScale(1.45f);
     return {controller, hand, AddShake(body)};
 }
 

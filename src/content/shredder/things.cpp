@@ -28,7 +28,7 @@ Parts Phone() {
     Add(parts, Shape::Extrude(Outlines::Rectangle({0.76f, kThingHeight}, 0.13f), 0.15f, 0.04f), Finish::Glossy(kInk),
         {0, kMiddleY, 0});
     Add(parts, Plate({0.65f, 1.17f}, 0.02f, 0.08f), Finish::Glossy(kBlue), {0, kMiddleY, -0.075f});
-    Add(parts, Plate({0.24f, 0.05f}, 0.02f, 0.024f), kInk, {0, -0.12f, -0.085f});
+    Add(parts, Disc(0.022f, 0.02f), kInk, {0, -0.12f, -0.085f});
     Add(parts, Plate({0.24f, 0.025f}, 0.02f, 0.012f), kWhite, {0, -1.19f, -0.085f});
     for (int icon = 0; icon < 15; ++icon) {
         Add(parts, Plate({0.135f, 0.135f}, 0.03f, 0.035f), colors[icon % colors.size()],

@@ -28,7 +28,7 @@ constexpr float kFinishLength = 1.45f;
 constexpr float kHandScale = 2.4f;
 constexpr float kOffcutSeconds = 2.5f;
 const StageSetup kStage{
-    .camera = {.target = kSaw + Vector3(-1.35f, 0, -1.3f), .distance = 15.5f, .pitch = 46, .yaw = 106},
+    .camera = {.target = kSaw + Vector3(-1.55f, 0.2f, -1.25f), .distance = 15, .pitch = 46, .yaw = 115},
     .floor = kSaw + Vector3(0, kFloorY, -1.5f),
     .floorSize = 15};
 
@@ -45,7 +45,7 @@ Vector3 TopAt(const Mesh& mesh, float x) {
 }
 
 /// Dashes that follow the top of the workpiece, across it, at the finish length.
-DashedLineController& AddGuideLine(SceneObject& board, const MeshPtr& mesh) {
+DashedLineController& AddGuideLine(SceneObject& board, const MeshPtr& mesh, Color color) {
     constexpr int kDashes = 5;
     auto& line = board.AddChild("Guide line").Add<DashedLineController>();
     const MaterialPtr paint = Share(Material{.shading = Material::Shading::Unlit});
@@ -59,7 +59,7 @@ DashedLineController& AddGuideLine(SceneObject& board, const MeshPtr& mesh) {
         SceneObject& object = line.Object().AddChild("Dash", topAt(x) + outward * 0.03f);
         object.SetLocalRotation(Math::LookRotation(-outward, Math::kForward));
         auto& sprite = object.Add<SpriteRenderer>(paint, Vector2(glm::distance(from, to) * 1.1f, 0.09f));
-        sprite.color = Palette::kInk;
+        sprite.color = color;
         line._dashes.push_back(sprite);
     }
     return line;
@@ -71,6 +71,8 @@ HandBehaviour& AddHoldingHand(SceneObject& board, float height) {
     hand.Object().SetLocalEulerAngles({0, 90, 0}).SetLocalScale(kHandScale);
     hand.Object().Add<BoxCollider>(Vector3(0.38f, 0.3f, 0.5f), Vector3(0, 0, -0.17f)).IsTrigger = true;
     hand.Object().Add<HandCollider>();
+    // Drawn out behind the cuff, so that its end stays off the screen when the board is pushed right through.
+    hand.Object().Find("Sleeve")->SetLocalScale(Axis::Z, 2).SetLocalPosition(Axis::Z, 0.53f);
     return hand;
 }
 
@@ -90,15 +92,15 @@ SliceObjectController& BuildLevel(SceneObject& root, const Workpiece& workpiece)
     part.CrossSection = cutFace;
     part.FinishLine = kFinishLength;
     part._orientation = Axis::Z;
-    part.DashedLineController = AddGuideLine(root, mesh);
+    part.DashedLineController = AddGuideLine(root, mesh, workpiece.guideLine);
     board._sliceableObject = part;
     board.HandBehaviour = AddHoldingHand(root, mesh->ComputeBounds().max.y);
-    root.Parent()->Find("Sawdust")->Require<ParticleSystem>().settings.colors = workpiece.dust;
     return board;
 }
 
-void AddSawdust(SceneObject& saw, SliceHandler& handler) {
-    ParticleSystem& dust = AddParticles(saw, "Sawdust", {-1.1f, 0.6f, 0}, {-0.35f, 1, 0.1f},
+/// Each cut throws up dust, and its offcut is cleared away once it has flown.
+ParticleSystem& AddSawdust(SliceHandler& handler) {
+    ParticleSystem& dust = AddParticles(handler.Object(), "Sawdust", {-1.1f, 0.6f, 0}, {-0.35f, 1, 0.1f},
                                         {.mesh = CrumbMesh(),
                                          .playOnShow = false,
                                          .shape = EmitterShape::Cone(38, 0.25f),
@@ -112,6 +114,7 @@ void AddSawdust(SceneObject& saw, SliceHandler& handler) {
         dust.Emit(70);
         Tween::Scale(offcut, 0.05f, 0.2f).Delay(kOffcutSeconds).OnComplete([&offcut] { offcut.Destroy(); });
     });
+    return dust;
 }
 
 SliceHandler& AddSaw(SceneObject& stage) {
@@ -126,10 +129,10 @@ SliceHandler& AddSaw(SceneObject& stage) {
     SceneObject& blade = saw.AddChild("Blade");
     blade.Add<BoxCollider>(kBladeTrigger).IsTrigger = true;
     auto& handler = blade.Add<SliceHandler>();
+    handler.KeyCode = U' ';
     handler.CutPlane = blade.AddChild("Cut plane").SetLocalEulerAngles({-90, 0, 0});
     handler._stopper = saw.AddChild("Fence", kFenceCenter).Add<BoxCollider>(kFenceSize);
     handler._stopper->Friction = 0;
-    AddSawdust(saw, handler);
     return handler;
 }
 
@@ -147,9 +150,12 @@ void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<SliceBridge>(root, kStage);
     bridge.Camera->castsPointerRays = true;
     bridge.SliceHandler = AddSaw(bridge.Object());
+    ParticleSystem& dust = AddSawdust(*bridge.SliceHandler);
     for (const Workpiece& workpiece : Workpieces()) {
-        bridge.Levels.push_back(
-            [workpiece](SceneObject& level) -> SliceObjectController& { return BuildLevel(level, workpiece); });
+        bridge.Levels.push_back([workpiece, &dust](SceneObject& level) -> SliceObjectController& {
+            dust.settings.colors = workpiece.dust;
+            return BuildLevel(level, workpiece);
+        });
     }
     const HandPhase push{.from = kSaw + Vector3(-3, 0.6f, -1.6f), .to = kSaw + Vector3(0, 0.6f, -1)};
     AddTutorial(bridge.Object(), bridge.Camera, {push}).Object().Add<TouchHint>();

@@ -47,7 +47,7 @@ Mesh Log() {
     Model model;
     LaidDown(model.Add(RoundStock(44, 16), Finish::Matte(Color::White())))
         .Colored(
-            [&](Vector3 point) { return Math::Lerp(Color::Hex(0x6B4226), Color::Hex(0xAE7443), ridge(point) + 0.6f); })
+            [&](Vector3 point) { return Math::Lerp(Color::Hex(0x7D4C2A), Color::Hex(0xC4864C), ridge(point) + 0.6f); })
         .Deformed([&](Vector3 point) {
             const float swell = 0.96f + 0.035f * ridge(point) + 0.015f * std::sin(point.y * 3);
             return point * Vector3(swell, 1, swell);
@@ -106,14 +106,19 @@ std::vector<Workpiece> Workpieces() {
     const Color pale = Color::Hex(0xFFE2B0);
     return {
         {"plank", Plank, {.pattern = grain}, {.color = pale, .pattern = grain}, {kPine, pale}},
-        {"log", Log, {}, CutFace("log"), {pale, kPine, Color::Hex(0x8A5630)}},
+        {"log", Log, {}, CutFace("log"), {pale, kPine, Color::Hex(0x8A5630)}, Palette::kWhite},
         {"swiss-roll",
          SwissRoll,
          {.pattern = icing},
          CutFace("swiss_roll"),
          {pale, Color::Hex(0xFF7FA6), Color::White()}},
         {"pencil", Pencil, {}, CutFace("pencil"), {pale, Color::Hex(0xFFC21F), Palette::kInk}},
-        {"salami", Salami, {.pattern = fat}, CutFace("salami"), {Color::Hex(0xE0526A), Color::Hex(0xFFE3DE)}},
+        {"salami",
+         Salami,
+         {.pattern = fat},
+         CutFace("salami"),
+         {Color::Hex(0xE0526A), Color::Hex(0xFFE3DE)},
+         Palette::kYellow},
     };
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/geometry/mesh.h"
 #include "engine/render/material.h"
+#include "platform/look/palette.h"
 
 namespace Content::TableSaw {
 
@@ -20,6 +21,7 @@ struct Workpiece {
     Material surface;
     Material cutFace;
     std::vector<Color> dust;
+    Color guideLine = Palette::kInk;
 };
 
 std::vector<Workpiece> Workpieces();

@@ -2,6 +2,7 @@
 
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
+#include "minigames/hot_knife/slicer_mini_game_manager.h"
 
 namespace HotKnife {
 namespace {
@@ -121,6 +122,7 @@ void SlicerBehaviour::DropSlice(SlicerMiniGameSlicedObject& slice) {
     slice.EnablePhysics();
     VibrationManager::Vibrate(HapticTypes::HeavyImpact);
     VibrationManager::StopContinuousHaptic();
+    SlicerMiniGameManager::Instance()->OnScored();
     SliceDropped.Raise();
 }
 

@@ -30,6 +30,8 @@ public:
     Handle<SceneObject> SlicedContainer() const { return _bridge->SlicedContainer; }
 
     void OnRootSliced();
+    /// A slice has dropped. Slices earn nothing by themselves.
+    void OnScored() {}
 
 protected:
     void OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager&) override;

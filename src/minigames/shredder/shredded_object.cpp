@@ -53,7 +53,7 @@ void ShreddedObjectPieceBehaviour::OnShredded() {
     auto& body = Object().Require<RigidBody>();
     body.UseGravity = true;
     body.IsKinematic = false;
-    body.AddForce({EitherWay(_forceOffset.x), Random::Game().Range(0.0f, _forceOffset.y), EitherWay(_forceOffset.z)});
+    body.AddForce({EitherWay(_forceOffsetX), Random::Game().Range(0.0f, _forceOffsetY), EitherWay(_forceOffsetZ)});
     body.AddTorque({EitherWay(_torqueOffset), EitherWay(_torqueOffset), EitherWay(_torqueOffset)});
     Tween::Scale(Object(), 0, kShrinkSeconds).Delay(kFlightSeconds).OnComplete([this] { Object().SetActive(false); });
 }

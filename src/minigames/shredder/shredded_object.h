@@ -31,7 +31,9 @@ public:
     // Set by the scene.
     ShredderMachine_Scripts::PieceType PieceType{};
     /// The greatest force along each axis, and the greatest torque, with which it is thrown.
-    Vector3 _forceOffset{0};
+    float _forceOffsetX = 0;
+    float _forceOffsetY = 0;
+    float _forceOffsetZ = 0;
     float _torqueOffset = 0;
     /// The colour of the shreds that the machine makes of it.
     Color ShredColor;

@@ -14,10 +14,12 @@ class ShredderMachineBehaviour;
 /// The root of a level: the object, the hand that holds it and the animator that shakes both.
 class ShredderMachineLevelManager : public Component {
 public:
+    /// The animator's bool parameter.
+    static constexpr const char* Shake1 = "Shake";
+
     // Set by the scene.
     Handle<ShreddedObjectController> ObjectController;
     Handle<Shredder::HandBehaviour> HandBehaviour;
-    /// Has the bool parameter "Shake".
     Handle<::Animator> Animator;
 
     Handle<::CanvasBarBehaviour> CanvasBarBehaviour;
@@ -25,7 +27,7 @@ public:
     Event<bool> OnLevelComplete;
 
     virtual void Initialize(ShredderMachineInputManager& inputManager, ShredderMachineBehaviour& machineBehaviour);
-    void Shake(bool shaking) { Animator->SetBool("Shake", shaking); }
+    void Shake(bool shaking) { Animator->SetBool(Shake1, shaking); }
 
 protected:
     /// Gives the finger, the bar and the machine to `ObjectController`.

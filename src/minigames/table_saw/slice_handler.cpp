@@ -80,7 +80,7 @@ void SliceHandler::AddHullComponents(SceneObject& offcut) {
 
 void SliceHandler::AddCollider(SceneObject& rest, const SliceableObject& whole) {
     _currentSliced = SliceableObject::AddTo(rest);
-    _currentSliced->Initialize(*_manager, whole);
+    _currentSliced->Initialize(*_manager, whole, *this);
     HandleIgnoredColliders(*_currentSliced->Collider);
     _manager->RecalculateMinZ(*_currentSliced);
 }

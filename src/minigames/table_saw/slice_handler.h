@@ -27,7 +27,6 @@ public:
     void Initialize(TableSawMinigameManager& manager, SliceableObject& currentSliced,
                     std::vector<Handle<BoxCollider>> ignoredColliders);
     BoxCollider& Stopper() const { return *_stopper; }
-    Handle<SliceableObject> CurrentSliced() const { return _currentSliced; }
 
     /// Cuts all that crosses the plane. The parts that stay go below `slicedObject`, or without one stay where they
     /// are.

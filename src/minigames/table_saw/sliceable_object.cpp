@@ -24,12 +24,18 @@ SliceableObject& SliceableObject::AddTo(SceneObject& object) {
     return part;
 }
 
-void SliceableObject::Initialize(TableSawMinigameManager& manager) {
+void SliceableObject::Initialize(TableSawMinigameManager& manager, SliceHandler& handler) {
     _manager = manager;
+    SetHandler(handler);
 }
 
-void SliceableObject::Initialize(TableSawMinigameManager& manager, const SliceableObject& whole) {
-    Initialize(manager);
+void SliceableObject::SetHandler(SliceHandler& handler) {
+    _handler = handler;
+}
+
+void SliceableObject::Initialize(TableSawMinigameManager& manager, const SliceableObject& whole,
+                                 SliceHandler& handler) {
+    Initialize(manager, handler);
     CrossSection = whole.CrossSection;
     DashedLineController = whole.DashedLineController;
     FinishLine = whole.FinishLine;

@@ -7,6 +7,7 @@
 
 namespace TableSawMinigame {
 
+class SliceHandler;
 class TableSawMinigameManager;
 
 /// The guide line that shows how short the board must get.
@@ -37,9 +38,10 @@ public:
     /// Makes an object that has a mesh into a part which the blade notices.
     static SliceableObject& AddTo(SceneObject& object);
 
-    void Initialize(TableSawMinigameManager& manager);
+    void Initialize(TableSawMinigameManager& manager, SliceHandler& handler);
     /// For the part that is left of `whole` after a cut.
-    void Initialize(TableSawMinigameManager& manager, const SliceableObject& whole);
+    void Initialize(TableSawMinigameManager& manager, const SliceableObject& whole, SliceHandler& handler);
+    void SetHandler(SliceHandler& handler);
     float GetColliderSize() const;
 
 protected:
@@ -47,6 +49,7 @@ protected:
 
 private:
     Handle<TableSawMinigameManager> _manager;
+    Handle<SliceHandler> _handler;
 };
 
 }  // namespace TableSawMinigame

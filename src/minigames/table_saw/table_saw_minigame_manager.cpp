@@ -19,7 +19,7 @@ void TableSawMinigameManager::OnJustAfterMiniGameActivated() {
     HandBehaviour& hand = *_currentLevel->HandBehaviour;
     hand.Object().Require<HandCollider>()._sliceThePepperManager = this;
     hand.CheckForActivationNextPlaster();
-    part.Initialize(*this);
+    part.Initialize(*this, handler);
     handler.CrossMaterial = part.CrossSection;
     handler.Initialize(*this, part, {_currentLevel->Object().Require<BoxCollider>()});
     _currentLevel->Initialize(part, handler);

@@ -1,0 +1,103 @@
+#include "engine/geometry/mesh_tools.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh_renderer.h"
+#include "minigames/hot_knife/slicer_mini_game_manager.h"
+#include "support/engine_fixture.h"
+#include "support/playtest_fixture.h"
+
+namespace {
+
+using namespace HotKnife;
+using enum LevelIDs;
+
+class HotKnifeTest : public PlaytestFixture {
+protected:
+    static SlicerBehaviour& Knife() { return *Scenes::Find<SlicerBehaviour>(); }
+    static bool BeltRuns() { return Knife()._processLine->Moving; }
+    static SceneObject& Vegetable() { return *SlicerMiniGameManager::Instance()->CurrentSliceableObject().Main; }
+    static float FrontZ() { return Vegetable().Require<MeshRenderer>().WorldBounds().min.z; }
+
+    static std::vector<SlicerMiniGameSlicedObject*> Slices() {
+        return Scenes::Find<HotKnifeBridge>()->Object().GetAllInChildren<SlicerMiniGameSlicedObject>();
+    }
+
+    /// Runs until this much of the vegetable has passed under the blade.
+    void Feed(float length) {
+        ASSERT_TRUE(RunUntil([=] { return FrontZ() < -length; }, 5));
+    }
+
+    void Stroke(double holdSeconds, double restSeconds = 0.3) {
+        Input::Feed::FingerDown(0, {700, 600});
+        RunSeconds(holdSeconds);
+        Input::Feed::FingerUp(0);
+        RunSeconds(restSeconds);
+    }
+};
+
+TEST_F(HotKnifeTest, EveryVegetableIsSlicedIntoClosedPiecesThatPileUp) {
+    for (const LevelIDs level : {Qa, Qb, Qc, Qd, Qe}) {
+        StartLevel(level, BotKind::Win);
+        ASSERT_TRUE(RunUntil([] { return !Knife().Collider->IsEnabled(); }, 40)) << EnumName(level);
+        RunSeconds(0.9);
+        EXPECT_GE(Slices().size(), 8u);
+        for (const auto* slice : Slices()) {
+            const auto& renderer = slice->Object().Require<MeshRenderer>();
+            EXPECT_TRUE(MeshTools::IsClosed(*renderer.mesh));
+            EXPECT_THAT(renderer.WorldBounds().Center().y, testing::AllOf(testing::Lt(0), testing::Gt(-1.25f)));
+        }
+        const auto& levels = _playtest->Measured().levels;
+        ASSERT_TRUE(RunUntil([&] { return !levels.empty(); }, 5));
+        EXPECT_TRUE(levels.front().success);
+    }
+}
+
+TEST_F(HotKnifeTest, AHalfStrokeHoldsTheBeltUntilALaterOneDropsItsSlice) {
+    StartLevel(Qa);
+    Feed(0.3f);
+    Stroke(0.2);
+    ASSERT_EQ(Slices().size(), 1u);
+    EXPECT_FALSE(Slices()[0]->Sliced || BeltRuns());
+
+    Stroke(1.2);
+    ASSERT_EQ(Slices().size(), 1u);
+    EXPECT_TRUE(Slices()[0]->Sliced && BeltRuns());
+}
+
+TEST_F(HotKnifeTest, AStrokeThatOnlyGrazesLetsTheBeltGoOn) {
+    StartLevel(Qa);
+    Feed(0.005f);
+    Stroke(1.2, 0.05);
+    EXPECT_THAT(Traced(Trace::Kind::Sound), testing::Contains("Slice"));
+    EXPECT_TRUE(Slices().empty() && BeltRuns());
+}
+
+TEST_F(HotKnifeTest, ACutOnTheWayUpStopsTheBelt) {
+    StartLevel(Qa);
+    Feed(0.3f);
+    // Nothing is pressed, as when the blade is still low after a release.
+    Knife().Object().SetPosition(Axis::Y, 0.12f);
+    RunSeconds(0.3);
+    ASSERT_EQ(Slices().size(), 1u);
+    EXPECT_FALSE(BeltRuns());
+}
+
+TEST_F(HotKnifeTest, TheBladeCoolsWhileHeldAndGlowsAgain) {
+    StartLevel(Qa);
+    RunSeconds(0.1);
+    const Color& shown = Knife()._changeableMaterial->color;
+    const Color hot = shown;
+    Stroke(1.1, 0);
+    EXPECT_NEAR(shown.b, Knife()._originalMaterial->color.b, 0.05f);
+    RunSeconds(1.1);
+    EXPECT_EQ(shown, hot);
+}
+
+using SliceManagerTest = EngineFixture;
+
+TEST_F(SliceManagerTest, ACutBeforeItHasAnObjectIsHarmless) {
+    auto& slicer = NewObject().Add<SliceManager>();
+    slicer.StartPos = slicer.EndPos = slicer.Object();
+    EXPECT_FALSE(slicer.OnKnifeTouchVegetable());
+}
+
+}  // namespace

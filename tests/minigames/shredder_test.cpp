@@ -1,0 +1,103 @@
+#include "core/managers/game_data_manager.h"
+#include "core/managers/level_manager.h"
+#include "core/managers/rewarded_object_manager.h"
+#include "engine/input/input.h"
+#include "minigames/shredder/extended_edition.h"
+#include "support/playtest_fixture.h"
+
+namespace {
+
+using namespace Shredder;
+using enum LevelIDs;
+
+class ShredderTest : public PlaytestFixture {
+protected:
+    static ShreddedObjectController& Thing() { return *Scenes::Find<ShredderMachineLevelManager>()->ObjectController; }
+    static ShredderMachineBridgingManager& Bridge() { return *Scenes::Find<ShredderMachineBridgingManager>(); }
+    static bool IsSafe() { return Bridge().CanvasBarBehaviour->IsSafe; }
+    static bool IsTooFar() { return Bridge().CanvasBarBehaviour->Finished; }
+
+    /// Presses, drags down until `done` holds and lets go.
+    void PushUntil(const std::function<bool()>& done) {
+        RunSeconds(0.1);
+        Vector2 finger{540, 1800};
+        Input::Feed::FingerDown(0, finger);
+        for (; finger.y > 0 && !done(); finger.y -= 12) {
+            _playtest->Step();
+            Input::Feed::FingerMove(0, finger);
+        }
+        ASSERT_TRUE(done());
+        _playtest->Step();
+        Input::Feed::FingerUp(0);
+        _playtest->Step();
+    }
+};
+
+TEST_F(ShredderTest, EveryLevelIsWonByTouchAlone) {
+    ExpectWonByTouchAlone({Fa, Fb, Fc});
+    ExpectWonByTouchAlone({Oa, Ob, Oc, Od});
+}
+
+TEST_F(ShredderTest, PushingTooFarFailsAndOnlyTheBasicEditionCarriesTheHurtOver) {
+    // The extended edition's one plaster is from its failed first stage.
+    for (const LevelIDs level : {Fa, Oa}) {
+        EXPECT_EQ(Outcome(level, BotKind::Lose), false) << EnumName(level);
+        ASSERT_TRUE(RunUntil([] { return !GameDataManager::IsHandHurt(); }, 5));
+        EXPECT_EQ(GameDataManager::CurrentHandPlasterIndex(), 0);
+    }
+}
+
+TEST_F(ShredderTest, AnEarlyReleaseEndsNothingAndOnlyWhatMetTheTeethIsGone) {
+    StartLevel(Fa);
+    PushUntil([] { return Thing().Object().Position().y < 0.7f; });
+    RunSeconds(0.8);
+    EXPECT_TRUE(Thing().IsInPlay());
+    EXPECT_FALSE(Thing().DummyMesh->IsActive());
+    const auto shredded = std::ranges::count_if(Thing().ObjectPieces, [](auto piece) { return piece->Shredded; });
+    EXPECT_NEAR(shredded, 12, 4);
+    for (const auto& piece : Thing().ObjectPieces) EXPECT_EQ(piece->Object().IsActive(), !piece->Shredded);
+    EXPECT_EQ(Bridge().ShredderMachines[0]->ShredParticle->Rate(), 0);
+}
+
+TEST_F(ShredderTest, TheFailLineEndsTheBasicEditionWithoutARelease) {
+    StartLevel(Fa);
+    PushUntil(GameDataManager::IsHandHurt);
+    EXPECT_NEAR(Thing().Object().Position().y, -0.1f, 0.02f);
+}
+
+TEST_F(ShredderTest, AFailedMiddleStageCostsAPlasterButNotTheLevel) {
+    StartLevel(Oc);
+    PushUntil(IsSafe);
+    EXPECT_EQ(LevelManager::Session()->Score(), 90);
+    Drag({{540, 1500}, {540, 300}}, 40);
+    ASSERT_TRUE(RunUntil([] { return Thing().IsInPlay(); }, 1));
+    EXPECT_FLOAT_EQ(Thing().Object().Position().y, 1.3f);
+
+    PushUntil(IsTooFar);
+    ASSERT_TRUE(RunUntil([] { return Thing().IsInPlay(); }, 1.1));
+    EXPECT_EQ(GameDataManager::CurrentHandPlasterIndex(), 0);
+    PushUntil(IsSafe);
+    EXPECT_EQ(LevelManager::Session()->Score(), 90);
+    const auto& levels = _playtest->Measured().levels;
+    ASSERT_TRUE(RunUntil([&] { return !levels.empty(); }, 5));
+    EXPECT_TRUE(levels.front().success);
+}
+
+TEST_F(ShredderTest, EachEditionShowsTheSkinWonForIt) {
+    for (const auto& [level, skin] : {std::pair{Fa, 1}, {Oa, 2}}) {
+        StartLevel(level);
+        RewardedObjectManager::SelectItem(MiniGameTypes::ShredderMachineASMR, 1);
+        RewardedObjectManager::SelectItem(MiniGameTypes::ShredderMachineExtendedEdition, 2);
+        Scenes::Find<ShredderMachineMinigameManager>()->HandleRewardedObject();
+        for (int item = 0; item < 3; ++item) EXPECT_EQ(Bridge().ShredderMachines[item]->IsLive(), item == skin);
+    }
+}
+
+TEST_F(ShredderTest, AnExtendedLevelOfOneStageIsRefused) {
+    StartLevel(Oa);
+    auto& level = *Scenes::Find<ExtendedShredder::ShredderMachineLevelManager>();
+    level._levelObjects.resize(1);
+    EXPECT_THROW(level.Initialize(*Bridge().InputManager, *Bridge().ShredderMachines[0]), std::logic_error);
+}
+
+}  // namespace
