@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/per_run.h"
+#include "engine/math/saturating.h"
 #include "services/maravex/analytics/mx_analytics_utility.h"
 #include "services/maravex/analytics/stored_dollars.h"
 
