@@ -1,7 +1,6 @@
 #include "content/crusher/crusher.h"
 
 #include "content/common/effects.h"
-#include "content/common/hazard.h"
 #include "content/common/stage.h"
 #include "content/crusher/crushables.h"
 #include "content/screens/mini_game_widgets.h"
@@ -28,7 +27,7 @@ constexpr float kBeltMiddleZ = -1;
 constexpr float kSlatsPerMetre = 2;
 constexpr float kHoodZ = 4.2f;
 constexpr float kHeadY = 2.85f;
-constexpr float kPlateRestY = 1.5f;
+constexpr float kPlateRestY = 1.45f;
 constexpr float kPlateBottomY = 0.12f;
 constexpr float kCameraYaw = -36;
 constexpr float kItemDepth = 0.6f;
@@ -108,17 +107,19 @@ CrushedParticles AddExplosion(SceneObject& item, const Crushable& kind, int stag
     return {{system}};
 }
 
+MeshPtr ChunkMesh() {
+    return MeshCache::Get("crusher/chunk", [] {
+        return Shape::Slab({{-0.55f, -0.3f}, {0.15f, -0.48f}, {0.62f, 0.05f}, {0.1f, 0.5f}, {-0.4f, 0.25f}}, 0.5f, 0.08f);
+    });
+}
+
 /// What stays on the belt: fewer and coarser pieces at first, dust at the end.
 ParticleSystem& AddDebris(SceneObject& item, const Crushable& kind, int stage) {
     constexpr float kForGood = 1e5f;
     const float size = 0.36f / (1 + 0.75f * stage);
     ParticleSystem& system =
         AddParticles(item, "Debris", {0, size * 0.35f, 0}, Math::kUp,
-                     {.mesh = stage == 0 ? MeshCache::Get("crusher/chunk",
-                                                          [] {
-                                                              return Shape::RoundedBox({0.95f, 0.6f, 0.75f}, 0.1f, 1);
-                                                          })
-                                         : CrumbMesh(),
+                     {.mesh = stage < 2 ? ChunkMesh() : CrumbMesh(),
                       .bursts = {{12 + 22 * stage}},
                       .seconds = 0.1f,
                       .playOnShow = false,
@@ -184,10 +185,11 @@ CrusherBehaviour& AddPress(SceneObject& level) {
         Model model;
         model.Add(Shape::RoundedBox({1.22f, 0.16f, 1.17f}, 0.06f), Finish::Steel()).At({0, 0.37f, 0});
         model.Add(Shape::Cylinder(0.4f, 0.14f), kInk.Lighter(0.15f)).At({0, 0.5f, 0});
-        model.Add(Shape::Cylinder(0.26f, 1.7f, 0), Finish::Steel()).At({0, 1.3f, 0});
+        model.Add(Shape::Cylinder(0.26f, 1.7f, 0.04f), Finish::Steel()).At({0, 1.35f, 0});
         return model.Baked();
     });
-    AddMesh(press, "Plate", plate, {}, HazardStripes({1, 1, 1}));
+    const Pattern hazard{.kind = Pattern::Kind::Stripes, .color = kInk, .scale = 3.2f, .axis = {1, 1, 1}};
+    AddMesh(press, "Plate", plate, {}, Share(Material{.pattern = hazard}));
     AddMesh(press, "Ram", ram);
     press.Add<BoxCollider>(Vector3(1.3f, 1, 1), Vector3(0, 0.5f, 0)).IsTrigger = true;
     press.Add<RigidBody>().MakeKinematic();
@@ -223,7 +225,7 @@ void RigCamera(SceneObject& camera) {
 }
 
 void BuildScene(SceneObject& root) {
-    const CameraPose pose{.target = {-0.15f, 1.05f, 0.45f}, .distance = 11, .pitch = 22, .yaw = kCameraYaw};
+    const CameraPose pose{.target = {-0.15f, 1.3f, 0.45f}, .distance = 11.4f, .pitch = 22, .yaw = kCameraYaw};
     auto& bridge = AddStage<CrushingThingsBridgingManager>(
         root, {.camera = pose, .floor = {0, kFloorY, 0}, .floorSize = 14, .sunYaw = 30, .sunPitch = 44});
     RigCamera(bridge.Camera->Object());
@@ -231,7 +233,7 @@ void BuildScene(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
-    const HandPhase hint{.action = HandActionTypes::Click, .from = {1.5f, -0.5f, -0.2f}, .seconds = 0.5f};
+    const HandPhase hint{.action = HandActionTypes::Click, .from = {1.3f, 0, 0.2f}, .seconds = 0.5f};
     AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 

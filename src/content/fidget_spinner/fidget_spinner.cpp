@@ -80,7 +80,7 @@ AngularVelocityBarBehaviour& AddBar(SceneObject& canvas) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<FidgetSpinnerBridgingManager>(
-        root, {.camera = {.target = kHub, .distance = 9.2f, .pitch = 60}, .sunPitch = 58});
+        root, {.camera = {.target = kHub, .distance = 9.3f, .pitch = 64}, .sunPitch = 50});
     AddMesh(bridge.Object(), "Pad", PadMesh());
     AddMesh(bridge.Object(), "Cap", CapMesh(), kHub);
     bridge.InputManager = AddTouchInput<FidgetSpinnerInputManager>(*bridge.Canvas);

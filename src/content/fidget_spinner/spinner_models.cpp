@@ -91,7 +91,7 @@ Mesh BuildPad() {
     constexpr float kTop = 0.16f, kArrowAt = 1.55f, kArrowDegrees = 60;
     Model model;
     model.Add(Shape::Cylinder(1.82f, kTop - 0.02f, 0.06f, 64), Finish::Rubber(kWhite)).At({0, kTop / 2 - 0.01f, 0});
-    model.Add(Shape::Cylinder(1.72f, kTop, 0.02f, 64), Finish::Matte(Color::Hex(0x3AA6E8))).At({0, kTop / 2, 0});
+    model.Add(Shape::Cylinder(1.72f, kTop, 0.02f, 64), Finish::Matte(Color::Hex(0x2F7FD6))).At({0, kTop / 2, 0});
     const Finish paint = Finish::Matte(Color::Hex(0xD5F1FF));
     model.Add(Shape::Torus(kArrowAt, 0.035f, 64, 6, kArrowDegrees), paint)
         .Scaled({1, 0.3f, 1})

@@ -25,7 +25,7 @@ const Vector3 kCore{0, 2.5f, 0};
 constexpr int kPrize = 50;
 constexpr float kGlassRadius = FloatingStar::kDriftRadius + 0.32f;
 constexpr int kGlassLayer = 9;
-constexpr int kStars = 8;
+constexpr int kStars = 10;
 constexpr int kTendrils = 7;
 constexpr Color kMagenta = Color::Hex(0xFF5CD6);
 constexpr Color kElectric = Color::Hex(0x7FE3FF);
@@ -74,7 +74,7 @@ void AddGlobe(SceneObject& stage) {
         return model.Merged();
     });
     const Material glass{.blend = Material::Blend::Alpha,
-                         .color = Color::Hex(0x6A45E0, 0.14f),
+                         .color = Color::Hex(0x6A45E0, 0.08f),
                          .rim = Color::Hex(0xA98CFF, 0.9f),
                          .order = -1};
     MeshRenderer& globe = AddMesh(stage, "Glass", ball, kCore, Share(glass));
@@ -178,10 +178,10 @@ FloatingStar& AddStar(SceneObject& parent, int index) {
     const Vector3 place =
         Math::Euler({0, 0, 22 + 360.0f * index / kStars}) * Math::kUp * FloatingStar::kDriftRadius * 0.9f;
     MeshRenderer& look = AddMesh(parent, "Star", MeshCache::Get("plasma/star", StarMesh), kCore + place,
-                                 Share(Material{.emission = Color::Hex(0xB88A10)}));
+                                 Share(Material{.blend = Material::Blend::Alpha, .emission = Color::Hex(0xC79500), .order = 1}));
     look.castShadows = false;
     SceneObject& object = look.Object().SetLocalEulerAngles({0, index % 2 ? 20 : -20, 0});
-    AddHalo(object, 0.95f, kStarlight.WithAlpha(0.55f));
+    AddHalo(object, 0.85f, kOrange.WithAlpha(0.55f));
     ParticleSystem& burst = AddSparkles(object, {}, 1.6f, kStarlight.Lighter(0.4f));
     burst.settings.playOnShow = true;
     burst.settings.bursts = {{22}};
@@ -217,7 +217,7 @@ MiniGameManager& BuildManager(SceneObject& root) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<PlasmaBallBridgingManager>(
-        root, {.camera = {.target = {0, 2.05f, 0}, .distance = 9, .pitch = 12}, .floorSize = 0, .sunPitch = 40});
+        root, {.camera = {.target = {0, 1.9f, 0}, .distance = 9.2f, .pitch = 12}, .floorSize = 0, .sunPitch = 40});
     bridge._customSun->shadowStrength = 0;
     SceneObject& stage = bridge.Object();
     const MaterialPtr bolt = Glow("effects/bolt.svg");

@@ -125,7 +125,7 @@ ToyObject& AddToy(SceneObject& root, std::string name, MeshPtr mesh, Vector2 pla
         constexpr float kSeconds = 0.8f;
         const Vector3 from = model.Position(), seat{seatX, kRimY - 0.03f, (kInside.y + kWall) / 2};
         sparkles.Play();
-        Tween::Scale(model, 0.8f, kSeconds).Ease(Ease::OutBack);
+        Tween::Scale(model, 0.7f, kSeconds).Ease(Ease::OutBack);
         Tween::Turn(model, Math::kUp, 360, kSeconds).Ease(Ease::OutQuad);
         Tween::Value(model, 0.0f, 1.0f, kSeconds, [&model, from, seat](float t) {
             model.SetPosition(Math::Lerp(from, seat, t) + Math::kUp * (7 * t * (1 - t)));
@@ -149,7 +149,7 @@ void AddToyHunt(SceneObject& root, Canvas& canvas) {
 
 void BuildScene(SceneObject& root) {
     Camera& camera = AddLoneStage(
-        root, {.camera = {.target = {0, 0.8f, 0.1f}, .distance = 10.4f, .pitch = 56}, .floorSize = 8, .sunPitch = 62},
+        root, {.camera = {.target = {0, 0.8f, 0.25f}, .distance = 10.4f, .pitch = 56}, .floorSize = 8, .sunPitch = 62},
         Sweep(Color::Hex(0xFFB8CF)));
     AddPit(root);
     auto& balls = root.AddChild("Balls").Add<PlasticBallManager>();

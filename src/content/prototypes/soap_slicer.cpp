@@ -41,12 +41,12 @@ Mesh SoapMesh() {
     const float width = kBar.x / std::size(kRibbons);
     const Contour section = Outlines::Rectangle({width - 0.012f, kRibbonThickness}, 0.03f);
     Model model;
-    model.Add(Shape::RoundedBox(kBar, 0.07f, 3), Finish(Color::Hex(0xFFE3F0), 0.5f)).At({0, kBar.y / 2, kBar.z / 2});
+    model.Add(Shape::RoundedBox(kBar, 0.07f, 3), Finish(Color::Hex(0xFFA8CF), 0.5f)).At({0, kBar.y / 2, kBar.z / 2});
     for (std::size_t i = 0; i < std::size(kRibbons); ++i) {
         const Vector3 middle{(i + 0.5f) * width - kBar.x / 2, kBar.y / 2, -kRibbonThickness / 2 - 0.002f};
         model.Add(Ribbon(section, kBar.y, kRows), Finish(kRibbons[i].Lighter(0.12f), 0.6f)).At(middle);
     }
-    model.Add(Shape::Extrude(Outlines::Heart(0.5f), 0.06f, 0.02f), kCoral.Lighter(0.4f))
+    model.Add(Shape::Extrude(Outlines::Heart(0.5f), 0.06f, 0.02f), kWhite)
         .Turned({0, 90, 0})
         .At({kBar.x / 2, 1, kBar.z / 2});
     return model.Merged();

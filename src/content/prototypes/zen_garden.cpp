@@ -16,7 +16,7 @@ using namespace Assets::MiniGame::ZenGarden;
 const CameraPose kRakingView{.distance = 9.4f, .pitch = 48};
 
 void AddIsland(SceneObject& root) {
-    const Pattern moss{.kind = Pattern::Kind::Grit, .color = Color::Hex(0x4FB868, 0.3f), .scale = 18};
+    const Pattern moss{.kind = Pattern::Kind::Grit, .color = Color::Hex(0x4FB868, 0.25f), .scale = 70};
     AddMesh(root, "Island", MeshCache::Get("zen/island", IslandMesh), {}, Share(Material{.pattern = moss}))
         .castShadows = false;
     AddMesh(root, "Garden", MeshCache::Get("zen/garden", GardenMesh));

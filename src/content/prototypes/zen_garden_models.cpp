@@ -12,9 +12,9 @@ constexpr float kLawnY = -0.16f;
 const Finish kStone = Finish::Matte(Color::Hex(0xA9AEC6));
 const Finish kBark = Finish::Wood(Color::Hex(0x8A5638));
 
-ModelPart& AddRock(Model& model, Vector3 radii, const Finish& finish = kStone) {
+ModelPart& AddRock(Model& model, Vector3 radii) {
     const auto lumpy = [](Vector3 p) { return p * (1 + 0.09f * std::sin(9 * p.x + 5 * p.y) * std::cos(7 * p.z)); };
-    return model.Add(Shape::Ellipsoid(radii, 14), finish).Deformed(lumpy);
+    return model.Add(Shape::Ellipsoid(radii, 14), kStone).Deformed(lumpy);
 }
 
 Mesh Lantern() {
@@ -38,10 +38,20 @@ Mesh BlossomTree() {
         Shape::TaperedTube({{0, 0, 0}, {0.14f, 0.4f, 0}, {-0.05f, 0.8f, 0}, {0.05f, 1.25f, 0}}, {0.16f, 0.1f, 0.06f}),
         kBark);
     model.Add(Shape::TaperedTube({{0.1f, 0.5f, 0}, {0.4f, 0.66f, 0}, {0.6f, 0.9f, 0}}, {0.07f, 0.04f}), kBark);
-    const Vector4 clouds[] = {
-        {0, 1.35f, 0, 0.48f}, {0.62f, 0.98f, -0.05f, 0.33f}, {-0.42f, 1.02f, -0.12f, 0.32f}, {0.3f, 1.3f, 0.3f, 0.36f}};
-    for (const Vector4& cloud : clouds)
-        AddRock(model, Vector3(1, 0.68f, 1) * cloud.w, Finish::Matte(Color::Hex(0xFFA3C7))).At(cloud);
+    const Vector4 crowns[] = {{0, 1.3f, 0, 0.42f}, {0.62f, 0.95f, -0.05f, 0.28f}, {-0.42f, 0.98f, -0.12f, 0.28f}};
+    for (const Vector4& crown : crowns) {
+        model.Add(Shape::Sphere(crown.w * 0.72f, 14), Finish::Matte(Color::Hex(0xFFBBD6))).At(Vector3(crown) + Math::kUp * crown.w * 0.2f);
+        model.Add(Shape::Sphere(crown.w * 0.52f, 12), Finish::Matte(Color::Hex(0xFF9EC4)))
+            .At(Vector3(crown) + Vector3(0.72f, -0.1f, 0) * crown.w).Around(Axis::Y, 6, crown);
+    }
+    return model.Merged();
+}
+
+Mesh Shrub() {
+    Model model;
+    model.Add(Shape::Sphere(0.25f, 12), Finish::Matte(Color::Hex(0x4CBF72))).At({0, 0.1f, 0});
+    model.Add(Shape::Sphere(0.18f, 10), Finish::Matte(Color::Hex(0x3AA862))).At({0.22f, 0, 0}).Around(Axis::Y, 5);
+    model.Add(Shape::Sphere(0.04f, 6), Finish::Matte(kWhite)).At({0.1f, 0.3f, 0.11f}).Around(Axis::Y, 3);
     return model.Merged();
 }
 
@@ -92,10 +102,10 @@ Mesh GardenMesh() {
             .Turned({0, 25.0f * i, 0})
             .At({0.25f - 0.5f * (i % 2), kLawnY, -2.05f - 0.5f * i});
     }
-    AddRock(model, {0.36f, 0.28f, 0.32f}, Finish::Matte(Color::Hex(0x45B46B)))
+    model.Add(Shrub())
         .At({1.2f, kLawnY + 0.1f, -2.15f})
         .Mirrored(Axis::X);
-    AddRock(model, {0.42f, 0.34f, 0.4f}, Finish::Matte(Color::Hex(0x45B46B)))
+    model.Add(Shrub())
         .At({2.5f, kLawnY + 0.1f, 0.9f})
         .Mirrored(Axis::X)
         .Mirrored(Axis::Z);
@@ -109,8 +119,8 @@ Mesh RakeMesh() {
     model.Add(Shape::Cone(0.018f, 0.04f, 0.22f, -1, 10), Finish::Wood())
         .At({-width / 2, 0.07f, 0})
         .Repeated(kTeeth, {kToothSpacing, 0, 0});
-    model.Add(Shape::Rod({0, 0.2f, 0}, {0.2f, 0.8f, -0.95f}, 0.04f), Finish::Wood());
-    model.Add(Shape::Rod({0.15f, 0.65f, -0.71f}, {0.21f, 0.83f, -1.0f}, 0.058f), kCoral);
+    model.Add(Shape::Rod({0, 0.2f, 0}, {0.3f, 0.6f, -1.2f}, 0.04f), Finish::Wood(Color::Hex(0xB8703F)));
+    model.Add(Shape::Rod({0.24f, 0.52f, -0.96f}, {0.31f, 0.613f, -1.24f}, 0.058f), kCoral);
     return model.Baked();
 }
 

@@ -1,7 +1,6 @@
 #include "content/squeezer/squeezer.h"
 
 #include "content/common/effects.h"
-#include "content/common/hazard.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/squeezer/squeezables.h"
@@ -74,18 +73,29 @@ Mesh FrameMesh() {
     return model.Baked();
 }
 
-Mesh PuddleMesh() {
+/// A blot of radius about 1.
+Mesh Splat(float thickness) {
+    constexpr int kPoints = 14;
     Contour outline;
-    constexpr int kPoints = 18;
     for (int i = 0; i < kPoints; ++i) {
         const float angle = Math::kTau * i / kPoints;
-        const float reach = i % 2 ? 0.93f : 1.1f + 0.04f * std::sin(i * 2.3f);
-        outline.push_back(Vector2(1.08f * std::cos(angle), std::sin(angle)) * reach);
+        const float reach = i % 2 ? 0.86f : 1.04f + 0.07f * std::sin(i * 2.3f);
+        outline.push_back(Vector2(std::cos(angle), std::sin(angle)) * reach);
     }
+    return Shape::Slab(Outlines::Smoothed(outline, 3), thickness, thickness * 0.45f);
+}
+
+/// Juice over the anvil, down the front of the base and on the floor.
+Mesh PuddleMesh() {
+    const Finish wet = Finish::Glossy(kWhite);
     Model model;
-    model.Add(Shape::Slab(Outlines::Smoothed(outline), 0.06f, 0.028f), Finish::Glossy(kWhite))
-        .At({0, kBaseY + 0.01f, 0});
-    model.Add(Shape::Cylinder(0.97f, 0.16f, 0.05f, 32), Finish::Glossy(kWhite)).At({0, kAnvilY - 0.05f, 0});
+    model.Add(Shape::Cylinder(1.03f, 0.18f, 0.06f, 32), wet).At({0, kAnvilY - 0.06f, 0});
+    model.Add(Splat(0.06f), wet).Scaled({1.22f, 1, 1.06f}).At({0, kBaseY + 0.01f, 0});
+    for (const Vector2& drip : {Vector2(-0.5f, 0.2f), Vector2(-0.08f, 0.02f), Vector2(0.12f, 0.16f), Vector2(0.5f, 0.02f)}) {
+        model.Add(Shape::Tube({{drip.x, kBaseY - 0.01f, -0.9f}, {drip.x, kBaseY - 0.04f, -1.11f}, {drip.x, drip.y, -1.14f}}, 0.065f), wet);
+    }
+    model.Add(Splat(0.05f), wet).Scaled({0.85f, 1, 0.45f}).At({0.15f, 0.02f, -1.35f});
+    model.Add(Splat(0.05f), wet).Scaled({0.22f, 1, 0.2f}).At({-1.0f, 0.02f, -1.6f});
     return model.Merged();
 }
 
@@ -128,21 +138,27 @@ std::vector<Handle<ParticleSystem>> AddBurst(SceneObject& level, const Squeezabl
             AddParticles(level, "Puddle", {}, Math::kUp, puddle)};
 }
 
+/// A disc of yellow and ink wedges, twisted so that they slant like warning tape.
+Mesh PlateMesh() {
+    constexpr int kWedges = 24;
+    const auto twisted = [](Vector3 p) { return Math::Euler({0, -45 * p.y, 0}) * p; };
+    const Mesh wedge = Shape::Lathe({{0.92f, 0}, {0.92f, 0.28f}}, {.sides = 2 * kWedges, .rounding = 0.05f, .arc = 360.0f / kWedges});
+    Model model;
+    model.Add(wedge, kYellow).Deformed(twisted).Around(Axis::Y, kWedges / 2);
+    model.Add(wedge, kInk).Deformed(twisted).Turned({0, 360.0f / kWedges, 0}).Around(Axis::Y, kWedges / 2);
+    return model.Merged();
+}
+
 /// Its origin is the middle of the plate's underside.
 SceneObject& AddPress(SceneObject& level) {
     SceneObject& press = level.AddChild("Press", {0, kPlateStartY, 0});
-    const MeshPtr plate = MeshCache::Get("squeezer/plate", [] {
-        Model model;
-        model.Add(Shape::Cylinder(0.92f, 0.28f, 0.06f, 40), kYellow).At({0, 0.14f, 0});
-        return model.Merged();
-    });
     const MeshPtr ram = MeshCache::Get("squeezer/ram", [] {
         Model model;
-        model.Add(Shape::Cone(0.84f, 0.4f, 0.16f, 0.03f, 40), kHousing).At({0, 0.35f, 0});
+        model.Add(Shape::Cone(0.62f, 0.4f, 0.16f, 0.03f, 32), Finish::Steel()).At({0, 0.35f, 0});
         model.Add(Shape::Cylinder(0.27f, 2.6f, 0, 28), Finish::Steel()).At({0, 1.6f, 0});
         return model.Merged();
     });
-    AddMesh(press, "Plate", plate, {}, HazardStripes({1, 0.8f, 0}));
+    AddMesh(press, "Plate", MeshCache::Get("squeezer/plate", PlateMesh));
     // The ram ends inside the beam, however far it is drawn in.
     AddMesh(press, "Ram", ram, {}, Share(Material{.clip = ClipPlane{{0, kBeamY, 0}, Math::kUp}}));
     return press;
@@ -200,12 +216,12 @@ MiniGameManager& BuildManager(SceneObject& root) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<SqueezerBridgingManager>(
-        root, {.camera = {.target = {0, 1.75f, 0}, .distance = 9.6f, .pitch = 15, .yaw = -12},
+        root, {.camera = {.target = {0, 1.72f, 0}, .distance = 9.9f, .pitch = 15, .yaw = -12},
                .floorSize = 9,
                .sunPitch = 36});
     AddMesh(bridge.Object(), "Frame", MeshCache::Get("squeezer/frame", FrameMesh));
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
-    const HandPhase hint{.action = HandActionTypes::Click, .from = {0.7f, 0.3f, -1.4f}, .seconds = 1.4f};
+    const HandPhase hint{.action = HandActionTypes::Click, .from = {0.75f, 1.0f, -1.2f}, .seconds = 1.4f};
     AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 

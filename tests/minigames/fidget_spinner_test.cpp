@@ -1,0 +1,72 @@
+#include "engine/app/screen.h"
+#include "engine/input/input.h"
+#include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
+#include "support/playtest_fixture.h"
+
+using namespace MiniGame::FidgetSpinner::FidgetSpinner_Scripts;
+
+class FidgetSpinnerTest : public PlaytestFixture {
+protected:
+    void Begin() {
+        StartLevel(LevelIDs::La);
+        RunSeconds(0.1);
+        _results.clear();
+        _bar = Scenes::Find<AngularVelocityBarBehaviour>();
+        _bar->SpinningFinish.Subscribe(*this, [this](bool won) { _results.push_back(won); });
+    }
+
+    /// Circles until the bar reaches `fill`, as a mouse in a small window does: in coarse steps, every other frame.
+    void CircleUntil(float fill, float radiansPerStep) {
+        const auto point = [](float angle) {
+            return glm::round((Screen::Size() / 2.0f + 280.0f * Vector2(std::cos(angle), std::sin(angle))) / 3.0f) * 3.0f;
+        };
+        Input::Feed::FingerDown(0, point(0));
+        for (int step = 1; _bar->FillAmount() < fill && step < 600; ++step) {
+            Input::Feed::FingerMove(0, point(step * radiansPerStep));
+            RunSeconds(2 * Playtest::kFrameSeconds);
+        }
+    }
+
+    static float Speed() { return Scenes::Find<FidgetSpinnerController>()->CurrentAngularVelocity(); }
+
+    Handle<AngularVelocityBarBehaviour> _bar;
+    std::vector<bool> _results;
+};
+
+TEST_F(FidgetSpinnerTest, EveryLevelIsWonByTouchAloneAndOneIsFailedBySpinningOn) {
+    ExpectWonByTouchAlone({LevelIDs::La, LevelIDs::Lb, LevelIDs::Lc});
+    EXPECT_EQ(Outcome(LevelIDs::La, BotKind::Lose), false);
+}
+
+TEST_F(FidgetSpinnerTest, ItFollowsAMouseEitherWayAndCoastsToAWinOrRunsPastTheZone) {
+    const struct {
+        float radiansPerStep;
+        float releaseAt;
+        bool won;
+    } cases[] = {{0.12f, 0.42f, true}, {-0.12f, 0.42f, true}, {0.12f, 0.85f, false}};
+    for (const auto& [radiansPerStep, releaseAt, won] : cases) {
+        Begin();
+        CircleUntil(releaseAt, radiansPerStep);
+        // Seen from above, a positive turn about y is clockwise.
+        EXPECT_LT(Speed() * radiansPerStep, 0);
+        Input::Feed::FingerUp(0);
+        ASSERT_TRUE(RunUntil([&] { return !_results.empty(); }, 10));
+        RunSeconds(1.5);
+        EXPECT_THAT(_results, testing::ElementsAre(won)) << radiansPerStep << " until " << releaseAt;
+    }
+}
+
+TEST_F(FidgetSpinnerTest, AStillFingerBrakesAndStoppingShortIsNoResult) {
+    Begin();
+    CircleUntil(0.15f, 0.12f);
+    EXPECT_THAT(Traced(Trace::Kind::Sound), testing::Contains("FidgetSpinner"));
+    RunSeconds(1);
+    EXPECT_NEAR(Speed(), 0, 1);
+    EXPECT_THAT(_results, testing::IsEmpty());
+
+    Input::Feed::FingerUp(0);
+    RunSeconds(0.1);
+    CircleUntil(_bar->AreaValues.Min, 0.12f);
+    RunSeconds(1);
+    EXPECT_THAT(_results, testing::ElementsAre(true));
+}
