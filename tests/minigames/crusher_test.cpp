@@ -41,8 +41,8 @@ protected:
 
 TEST_F(CrusherTest, AStrokeCountsAnItemOnceHoweverTheFramesFall) {
     const CrushedObjectBehaviour& item = Park();
-    // In the last two no frame ends with the press far enough down.
-    const std::vector<std::vector<double>> paces{{1.0 / 240}, {1.0 / 60}, {1.0 / 30}, {0.1}, {0.025, 0.1}, {0.03, 0.1}};
+    // In the last, a hitch takes the press down and the frame that lifts it has no physics step.
+    const std::vector<std::vector<double>> paces{{1.0 / 240}, {1.0 / 60}, {1.0 / 30}, {0.1}, {0.02, 0.1, 0.001}};
     int strokes = 0;
     for (const std::vector<double>& frames : paces) {
         CrusherBehaviour& press = *Scenes::Find<CrusherBehaviour>();
@@ -59,7 +59,8 @@ TEST_F(CrusherTest, TheBarCountsInFivesAndTheTapAfterTwentyCrushesWins) {
     Park();
     for (int crushes = 1; crushes <= 20; ++crushes) {
         Stroke();
-        ASSERT_EQ(Scenes::Find<CrusherThingsCanvarBarBehaviour>()->_canvasBar.Amount->text, fmt::format("{}%", 5 * crushes));
+        ASSERT_EQ(Scenes::Find<CrusherThingsCanvarBarBehaviour>()->_canvasBar.Amount->text,
+                  fmt::format("{}%", 5 * crushes));
     }
     RunSeconds(1);
     EXPECT_TRUE(Game().IsPlayable());

@@ -18,7 +18,8 @@ protected:
     /// Circles until the bar reaches `fill`, as a mouse in a small window does: in coarse steps, every other frame.
     void CircleUntil(float fill, float radiansPerStep) {
         const auto point = [](float angle) {
-            return glm::round((Screen::Size() / 2.0f + 280.0f * Vector2(std::cos(angle), std::sin(angle))) / 3.0f) * 3.0f;
+            return glm::round((Screen::Size() / 2.0f + 280.0f * Vector2(std::cos(angle), std::sin(angle))) / 3.0f) *
+                   3.0f;
         };
         Input::Feed::FingerDown(0, point(0));
         for (int step = 1; _bar->FillAmount() < fill && step < 600; ++step) {

@@ -109,7 +109,8 @@ CrushedParticles AddExplosion(SceneObject& item, const Crushable& kind, int stag
 
 MeshPtr ChunkMesh() {
     return MeshCache::Get("crusher/chunk", [] {
-        return Shape::Slab({{-0.55f, -0.3f}, {0.15f, -0.48f}, {0.62f, 0.05f}, {0.1f, 0.5f}, {-0.4f, 0.25f}}, 0.5f, 0.08f);
+        return Shape::Slab({{-0.55f, -0.3f}, {0.15f, -0.48f}, {0.62f, 0.05f}, {0.1f, 0.5f}, {-0.4f, 0.25f}}, 0.5f,
+                           0.08f);
     });
 }
 
@@ -117,21 +118,20 @@ MeshPtr ChunkMesh() {
 ParticleSystem& AddDebris(SceneObject& item, const Crushable& kind, int stage) {
     constexpr float kForGood = 1e5f;
     const float size = 0.36f / (1 + 0.75f * stage);
-    ParticleSystem& system =
-        AddParticles(item, "Debris", {0, size * 0.35f, 0}, Math::kUp,
-                     {.mesh = stage < 2 ? ChunkMesh() : CrumbMesh(),
-                      .bursts = {{12 + 22 * stage}},
-                      .seconds = 0.1f,
-                      .playOnShow = false,
-                      .shape = EmitterShape::Ring(0.04f, 0),
-                      .lifetime = kForGood,
-                      .speed = {0.3f, 6.2f + 0.4f * stage},
-                      .size = {0.65f * size, size},
-                      .spin = 1e-3f,
-                      .colors = kind.debris,
-                      .drag = 12,
-                      .followEmitter = true,
-                      .castShadows = stage < 2});
+    ParticleSystem& system = AddParticles(item, "Debris", {0, size * 0.35f, 0}, Math::kUp,
+                                          {.mesh = stage < 2 ? ChunkMesh() : CrumbMesh(),
+                                           .bursts = {{12 + 22 * stage}},
+                                           .seconds = 0.1f,
+                                           .playOnShow = false,
+                                           .shape = EmitterShape::Ring(0.04f, 0),
+                                           .lifetime = kForGood,
+                                           .speed = {0.3f, 6.2f + 0.4f * stage},
+                                           .size = {0.65f * size, size},
+                                           .spin = 1e-3f,
+                                           .colors = kind.debris,
+                                           .drag = 12,
+                                           .followEmitter = true,
+                                           .castShadows = stage < 2});
     system.SetEmissionEnabled(false);
     return system;
 }

@@ -177,8 +177,9 @@ Mesh StarMesh() {
 FloatingStar& AddStar(SceneObject& parent, int index) {
     const Vector3 place =
         Math::Euler({0, 0, 22 + 360.0f * index / kStars}) * Math::kUp * FloatingStar::kDriftRadius * 0.9f;
-    MeshRenderer& look = AddMesh(parent, "Star", MeshCache::Get("plasma/star", StarMesh), kCore + place,
-                                 Share(Material{.blend = Material::Blend::Alpha, .emission = Color::Hex(0xC79500), .order = 1}));
+    MeshRenderer& look =
+        AddMesh(parent, "Star", MeshCache::Get("plasma/star", StarMesh), kCore + place,
+                Share(Material{.blend = Material::Blend::Alpha, .emission = Color::Hex(0xC79500), .order = 1}));
     look.castShadows = false;
     SceneObject& object = look.Object().SetLocalEulerAngles({0, index % 2 ? 20 : -20, 0});
     AddHalo(object, 0.85f, kOrange.WithAlpha(0.55f));

@@ -40,9 +40,11 @@ Mesh BlossomTree() {
     model.Add(Shape::TaperedTube({{0.1f, 0.5f, 0}, {0.4f, 0.66f, 0}, {0.6f, 0.9f, 0}}, {0.07f, 0.04f}), kBark);
     const Vector4 crowns[] = {{0, 1.3f, 0, 0.42f}, {0.62f, 0.95f, -0.05f, 0.28f}, {-0.42f, 0.98f, -0.12f, 0.28f}};
     for (const Vector4& crown : crowns) {
-        model.Add(Shape::Sphere(crown.w * 0.72f, 14), Finish::Matte(Color::Hex(0xFFBBD6))).At(Vector3(crown) + Math::kUp * crown.w * 0.2f);
+        model.Add(Shape::Sphere(crown.w * 0.72f, 14), Finish::Matte(Color::Hex(0xFFBBD6)))
+            .At(Vector3(crown) + Math::kUp * crown.w * 0.2f);
         model.Add(Shape::Sphere(crown.w * 0.52f, 12), Finish::Matte(Color::Hex(0xFF9EC4)))
-            .At(Vector3(crown) + Vector3(0.72f, -0.1f, 0) * crown.w).Around(Axis::Y, 6, crown);
+            .At(Vector3(crown) + Vector3(0.72f, -0.1f, 0) * crown.w)
+            .Around(Axis::Y, 6, crown);
     }
     return model.Merged();
 }
@@ -102,13 +104,8 @@ Mesh GardenMesh() {
             .Turned({0, 25.0f * i, 0})
             .At({0.25f - 0.5f * (i % 2), kLawnY, -2.05f - 0.5f * i});
     }
-    model.Add(Shrub())
-        .At({1.2f, kLawnY + 0.1f, -2.15f})
-        .Mirrored(Axis::X);
-    model.Add(Shrub())
-        .At({2.5f, kLawnY + 0.1f, 0.9f})
-        .Mirrored(Axis::X)
-        .Mirrored(Axis::Z);
+    model.Add(Shrub()).At({1.2f, kLawnY + 0.1f, -2.15f}).Mirrored(Axis::X);
+    model.Add(Shrub()).At({2.5f, kLawnY + 0.1f, 0.9f}).Mirrored(Axis::X).Mirrored(Axis::Z);
     return model.Baked(0.5f);
 }
 

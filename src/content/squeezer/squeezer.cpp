@@ -91,8 +91,12 @@ Mesh PuddleMesh() {
     Model model;
     model.Add(Shape::Cylinder(1.03f, 0.18f, 0.06f, 32), wet).At({0, kAnvilY - 0.06f, 0});
     model.Add(Splat(0.06f), wet).Scaled({1.22f, 1, 1.06f}).At({0, kBaseY + 0.01f, 0});
-    for (const Vector2& drip : {Vector2(-0.5f, 0.2f), Vector2(-0.08f, 0.02f), Vector2(0.12f, 0.16f), Vector2(0.5f, 0.02f)}) {
-        model.Add(Shape::Tube({{drip.x, kBaseY - 0.01f, -0.9f}, {drip.x, kBaseY - 0.04f, -1.11f}, {drip.x, drip.y, -1.14f}}, 0.065f), wet);
+    for (const Vector2& drip :
+         {Vector2(-0.5f, 0.2f), Vector2(-0.08f, 0.02f), Vector2(0.12f, 0.16f), Vector2(0.5f, 0.02f)}) {
+        model.Add(
+            Shape::Tube({{drip.x, kBaseY - 0.01f, -0.9f}, {drip.x, kBaseY - 0.04f, -1.11f}, {drip.x, drip.y, -1.14f}},
+                        0.065f),
+            wet);
     }
     model.Add(Splat(0.05f), wet).Scaled({0.85f, 1, 0.45f}).At({0.15f, 0.02f, -1.35f});
     model.Add(Splat(0.05f), wet).Scaled({0.22f, 1, 0.2f}).At({-1.0f, 0.02f, -1.6f});
@@ -142,7 +146,8 @@ std::vector<Handle<ParticleSystem>> AddBurst(SceneObject& level, const Squeezabl
 Mesh PlateMesh() {
     constexpr int kWedges = 24;
     const auto twisted = [](Vector3 p) { return Math::Euler({0, -45 * p.y, 0}) * p; };
-    const Mesh wedge = Shape::Lathe({{0.92f, 0}, {0.92f, 0.28f}}, {.sides = 2 * kWedges, .rounding = 0.05f, .arc = 360.0f / kWedges});
+    const Mesh wedge =
+        Shape::Lathe({{0.92f, 0}, {0.92f, 0.28f}}, {.sides = 2 * kWedges, .rounding = 0.05f, .arc = 360.0f / kWedges});
     Model model;
     model.Add(wedge, kYellow).Deformed(twisted).Around(Axis::Y, kWedges / 2);
     model.Add(wedge, kInk).Deformed(twisted).Turned({0, 360.0f / kWedges, 0}).Around(Axis::Y, kWedges / 2);

@@ -42,7 +42,7 @@ void CrusherBehaviour::MoveDown() {
     Delay(*this, kLegSeconds, [this] { MeetAllAtBottom(); });
 }
 
-// A stroke is over so soon that on a slow frame no physics step sees the press down.
+// A stroke is over so soon that after a long frame it can rise again before a physics step has seen it down.
 void CrusherBehaviour::MeetAllAtBottom() {
     const Bounds trigger = Object().Require<Collider>().WorldBounds();
     const Vector3 drop = _transform->Parent()->TransformVector({0, kBottomY - _transform->LocalPosition().y, 0});
