@@ -1,5 +1,7 @@
 #include "platform/views/house_ad_views.h"
 
+#include "engine/audio/audio_source.h"
+
 namespace {
 
 constexpr float kRewardedSeconds = 5;
@@ -32,6 +34,16 @@ void FullScreenAd::Click() {
 
 void FullScreenAd::Close() {
     if (Dismiss() && _programme.onClosed) _programme.onClosed();
+}
+
+void FullScreenAd::OnEnable() {
+    SystemView::OnEnable();
+    Audio::SetPaused(true);
+}
+
+void FullScreenAd::OnDisable() {
+    SystemView::OnDisable();
+    Audio::SetPaused(false);
 }
 
 void FullScreenAd::Update() {

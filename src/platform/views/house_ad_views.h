@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "engine/audio/audio_source.h"
 #include "engine/events/event.h"
 #include "engine/time/clock.h"
 #include "platform/ads/ad_types.h"
@@ -35,8 +34,8 @@ public:
     void Close();
 
 private:
-    void OnEnable() override { Audio::SetPaused(true); }
-    void OnDisable() override { Audio::SetPaused(false); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
     Programme _programme;
