@@ -66,6 +66,12 @@ Situation When(Routine (*deal)(Bot&, T&), std::type_identity_t<bool (*)(T&)> app
     return {find, [deal](Bot& bot, Component& subject) { return deal(bot, static_cast<T&>(subject)); }};
 }
 
+/// Deals with something that takes all presses and goes away by itself.
+template <class T>
+Routine WaitOut(Bot&, T&) {
+    while (true) co_await WaitFrame();
+}
+
 /// The situation in which the mini-game with this manager is playable.
 template <class Manager>
 Situation WhenPlaying(Routine (*play)(Bot&, Manager&)) {

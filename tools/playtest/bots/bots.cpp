@@ -1,6 +1,7 @@
 #include "playtest/bots/bots.h"
 
 #include "playtest/bots/system_views.h"
+#include "ui/popups/level_end_popup_ui.h"
 
 std::vector<Situation> KnownSituations() {
     std::vector<Situation> known;
@@ -8,6 +9,7 @@ std::vector<Situation> KnownSituations() {
     known.push_back(WhenSystemView());
 
     // Screens and reward games.
+    known.push_back(When(WaitOut<LevelEndPopupUI>));
     known.push_back(WhenButton("NoThanksButton"));
 
     // Mini-games.
