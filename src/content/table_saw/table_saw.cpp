@@ -22,13 +22,15 @@ constexpr int kPrize = 70;
 const Vector3 kSaw{-562.45f, 0, 0};
 const Vector3 kBladeTrigger{2, 2.4f, 0.06f};
 /// Of the end of the board that the hand holds.
-const Vector3 kBoardStart{-565.3f, 0, 0.25f - kLength};
+const Vector3 kBoardStart{-564.75f, 0, 0.25f - kLength};
 /// Four cuts against the fence leave 1.3; the hand covers 1.
 constexpr float kFinishLength = 1.45f;
 constexpr float kHandScale = 2.4f;
 constexpr float kOffcutSeconds = 2.5f;
+/// Shaving the board against the side of the blade makes an offcut in every physics step.
+constexpr std::size_t kMostOffcuts = 6;
 const StageSetup kStage{
-    .camera = {.target = kSaw + Vector3(-1.55f, 0.2f, -1.25f), .distance = 15, .pitch = 46, .yaw = 115},
+    .camera = {.target = kSaw + Vector3(-1.5f, 0.2f, -1.4f), .distance = 15.4f, .pitch = 46, .yaw = 115},
     .floor = kSaw + Vector3(0, kFloorY, -1.5f),
     .floorSize = 15};
 
@@ -110,10 +112,16 @@ ParticleSystem& AddSawdust(SliceHandler& handler) {
                                          .spin = {200, 700},
                                          .gravity = 14,
                                          .floorY = 0.04f});
-    handler.OffcutMade.Subscribe(dust, [&dust](SceneObject& offcut) {
-        dust.Emit(70);
-        Tween::Scale(offcut, 0.05f, 0.2f).Delay(kOffcutSeconds).OnComplete([&offcut] { offcut.Destroy(); });
-    });
+    handler.OffcutMade.Subscribe(
+        dust, [&dust, recent = std::deque<Handle<SceneObject>>()](SceneObject& offcut) mutable {
+            dust.Emit(70);
+            recent.push_back(offcut);
+            if (recent.size() > kMostOffcuts) {
+                if (recent.front()) recent.front()->Destroy();
+                recent.pop_front();
+            }
+            Tween::Scale(offcut, 0.05f, 0.2f).Delay(kOffcutSeconds).OnComplete([&offcut] { offcut.Destroy(); });
+        });
     return dust;
 }
 
@@ -142,7 +150,10 @@ MiniGameManager& BuildManager(SceneObject& root) {
     manager._hasFailScreen = true;
     manager._light.CustomSkyBox = Sweep(Color::Hex(0xFFD9A0));
     manager.BoardFinished.Subscribe(
-        root, [&confetti = AddConfetti(root, kSaw + Vector3(-2, 0.5f, -1.3f), 7)] { confetti.Play(); });
+        root, [&manager, &confetti = AddConfetti(root, kSaw + Vector3(-2, 0.5f, -1.3f), 7)] {
+            confetti.Play();
+            manager.BridgingManager()->Object().GetInChildren<HandBehaviour>()->Animator->SetTrigger("Withdraw");
+        });
     return manager;
 }
 

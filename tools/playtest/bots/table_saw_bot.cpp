@@ -7,7 +7,7 @@ namespace {
 using TableSawMinigame::SliceObjectController;
 
 constexpr float kMetresPerScreen = 10;
-constexpr float kBeforeBlade = -565.2f;
+constexpr float kBeforeBlade = -565;
 constexpr float kThroughBlade = -562.4f;
 /// Further than the fence allows.
 constexpr float kFullCut = 0.85f;
