@@ -15,6 +15,8 @@
 #include "core/managers/ui_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/render/camera.h"
+#include "content/rewards/rewards.h"
+#include "core/managers/rewarded_keys_manager.h"
 
 namespace Content {
 namespace {
@@ -63,6 +65,13 @@ MiniGameSystemManager& AddMiniGameHost(SceneObject& root, const std::vector<Mini
     return host;
 }
 
+MicroGameSystemManager& AddRewardGameHost(SceneObject& root) {
+    auto& host = root.AddChild("RewardGames").Add<MicroGameSystemManager>();
+    Rewards::AddItemPops(host);
+    Rewards::AddWheelOfFortune(host);
+    return host;
+}
+
 void AddFeedbackText(UIManager& screens) {
     SceneObject& canvas = Look::AddCanvas(screens.Object(), "FeedbackText", Depths::kFeedbackText).Object();
     const Layout place = Layout::At(Anchor::kBottom, {0, 300}, {720, 124});
@@ -89,6 +98,7 @@ UIManager& AddScreens(SceneObject& root) {
     AddFailScreens(object);
     AddTransitions(object);
     AddFeedbackText(screens);
+    screens._floating3DItemOverlayUIsHandler = Rewards::AddFloatingItems(object);
     return screens;
 }
 
@@ -110,7 +120,9 @@ void BuildMainScene(SceneObject& root, const std::vector<MiniGameEntry>& miniGam
     auto& game = managers.Add<GameManager>();
     game._uIManager = screens;
     game._miniGameSystemManager = host;
-    game._microGameSystemManager = root.AddChild("RewardGames").Add<MicroGameSystemManager>();
+    game._microGameSystemManager = AddRewardGameHost(root);
+    game._rewardedKeysManager = managers.Add<RewardedKeysManager>();
+    game._rewardedKeysManager->_heavenchestOpeningMetaMiniGameManager = Rewards::AddChestRoom(root);
     game._soundManager = AddSound(root);
     game._assetsManager = managers.Add<AssetsManager>();
     game._gameDataManager = managers.Add<GameDataManager>();

@@ -7,6 +7,8 @@ inline constexpr int kTransitionCamera = -30;
 inline constexpr int kFrozenBackground = -20;
 inline constexpr int kMiniGame = 0;
 inline constexpr int kMiniGameCanvas = 10;
+/// The bubbles and key slots: whatever stops the game covers them, so that they cannot be tapped then.
+inline constexpr int kFloatingItems = 15;
 /// Up to 40.
 inline constexpr int kRewardGame = 20;
 inline constexpr int kPanel = 100;

@@ -21,7 +21,8 @@ public:
     void SetScore(int score) { _score.Set(score); }
     int SecondaryScore() const { return _secondaryScore.Get(); }
     void SetSecondaryScore(int score) { _secondaryScore.Set(score); }
-    int CurrentKeyCount() const { return _currentKeyCount.Get(); }
+    /// Never negative, whatever is stored.
+    int CurrentKeyCount() const { return std::max(_currentKeyCount.Get(), 0); }
     void SetCurrentKeyCount(int count) { _currentKeyCount.Set(count); }
     bool Vibration() const { return _vibration.Get(); }
     void SetVibration(bool on) { _vibration.Set(on); }

@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "ui/popups/rewarded_option_popup_ui.h"
+#include "core/managers/rewarded_keys_manager.h"
 
 namespace GameMechBehaviours::MiniGames {
 namespace {
@@ -110,7 +111,11 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, AnalyticParameters param
 
     _finishDelay = Delay(*this, isSuccessful ? kSuccessSeconds : kFailureSeconds, [this] {
         _phase = Phase::Reported;
-        CanOpenMicroGame(false, false) ? OpenEndMicroGame() : CheckKeysAndReport();
+        // Game time runs again while the chest room is still closing.
+        RewardedKeysManager::WhenRoomIsClosed(*this, [this] {
+            if (_phase == Phase::Disposed) return;
+            CanOpenMicroGame(false, false) ? OpenEndMicroGame() : CheckKeysAndReport();
+        });
     });
 }
 
@@ -128,7 +133,9 @@ void MiniGameManager::OnEndMicroGameClosed() {
 }
 
 void MiniGameManager::CheckKeysAndReport() {
-    Finished.Raise(_isFinishedSuccessfully, _finishParams);
+    RewardedKeysManager::CheckKeysAndDo([game = Handle(this)] {
+        if (game) game->Finished.Raise(game->_isFinishedSuccessfully, game->_finishParams);
+    });
 }
 
 void MiniGameManager::CollectKey(const SceneObject& keyTransform) {

@@ -5,6 +5,8 @@
 #include "core/managers/sound_manager.h"
 #include "engine/math/saturating.h"
 #include "ui/panels/game_panel_ui.h"
+#include "core/managers/rewarded_keys_manager.h"
+#include "ui/overlays/bubbles.h"
 
 namespace Managers {
 namespace {
@@ -38,8 +40,12 @@ void GameDataManager::Initialize() {
     LevelManager::LevelRestarted.Subscribe(*this, &GameDataManager::OnLevelRestarted);
     LevelManager::Scored.Subscribe(*this, &GameDataManager::OnLevelSessionScored);
     LevelManager::SecondaryScored.Subscribe(*this, &GameDataManager::OnLevelSessionSecondaryScored);
+    RewardedKeysManager::BubblePopped.Subscribe(*this, &GameDataManager::OnRewardedKeyBubblePopped);
+    RewardedKeysManager::RewardedGameOpening.Subscribe(*this, &GameDataManager::OnRewardedGameOpening);
+    ChestPayouts::ChestOpened.Subscribe(*this, &GameDataManager::OnChestOpened);
     GamePanelUI::VibrationButtonClicked.Subscribe(*this, &GameDataManager::OnVibrationButtonClicked);
     GamePanelUI::SoundButtonClicked.Subscribe(*this, &GameDataManager::OnSoundButtonClicked);
+    Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Subscribe(*this, &GameDataManager::OnMoneyBubbleRewardedWatched);
 }
 
 bool GameDataManager::IsSoundEnabled() {

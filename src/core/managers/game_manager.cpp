@@ -14,11 +14,14 @@
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "ui/popups/level_end_popup_ui.h"
+#include "core/managers/rewarded_keys_manager.h"
 
 namespace Managers {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+constexpr OverlayTypes kPrimaryBubble = OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
+constexpr OverlayTypes kSecondaryBubble = OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI;
 
 }  // namespace
 
@@ -37,6 +40,19 @@ void GameManager::SubscribeLevelHandlers() {
     LevelManager::LevelSessionCompleted.Subscribe(*this, [this](LevelCompletion parameters) {
         _uIManager->ChangeToPopup(PopupTypes::LevelEndPopup, parameters);
     });
+    LevelManager::FrontMicroGameFinished.Subscribe(*this, &GameManager::OpenMoneyBubbles);
+    LevelManager::EndMicroGameStarted.Subscribe(*this, &GameManager::CloseMoneyBubbles);
+    LevelManager::EndMicroGameFinished.Subscribe(*this, &GameManager::CloseMoneyBubbles);
+}
+
+void GameManager::OpenMoneyBubbles() {
+    if (LevelManager::Session()->IsPrimaryMoneyBubbledLevel()) _uIManager->OpenOverlay(kPrimaryBubble);
+    if (LevelManager::Session()->IsSecondaryMoneyBubbledLevel()) _uIManager->OpenOverlay(kSecondaryBubble);
+}
+
+void GameManager::CloseMoneyBubbles() {
+    _uIManager->CloseOverlay(kPrimaryBubble);
+    _uIManager->CloseOverlay(kSecondaryBubble);
 }
 
 // The order is also the order of their handlers. The level manager loads the first level, so the saved data, the
@@ -48,6 +64,7 @@ void GameManager::InitializeManagers() {
     _uIManager->Initialize();
     _miniGameSystemManager->Initialize();
     _microGameSystemManager->Initialize();
+    _rewardedKeysManager->Initialize();
     _tutorialManager->Initialize();
     _levelManager->Initialize();
     _rateUsManager->Initialize();

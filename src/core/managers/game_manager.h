@@ -10,6 +10,7 @@ class LevelManager;
 class MicroGameSystemManager;
 class MiniGameSystemManager;
 class RateUsManager;
+class RewardedKeysManager;
 class RewardedObjectManager;
 class SoundManager;
 class TutorialManager;
@@ -26,6 +27,7 @@ public:
     Handle<Managers::UIManager> _uIManager;
     Handle<Managers::MiniGameSystemManager> _miniGameSystemManager;
     Handle<Managers::MicroGameSystemManager> _microGameSystemManager;
+    Handle<Managers::RewardedKeysManager> _rewardedKeysManager;
     Handle<Managers::RateUsManager> _rateUsManager;
     Handle<Managers::TutorialManager> _tutorialManager;
     Handle<Managers::RewardedObjectManager> _rewardedObjectManager;
@@ -41,6 +43,7 @@ public:
     static Managers::MiniGameSystemManager& MiniGameSystemManager() { return *_instance->_miniGameSystemManager; }
     static Managers::MicroGameSystemManager& MicroGameSystemManager() { return *_instance->_microGameSystemManager; }
     static Managers::TutorialManager& TutorialManager() { return *_instance->_tutorialManager; }
+    static Managers::RewardedKeysManager& RewardedKeysManager() { return *_instance->_rewardedKeysManager; }
     static Managers::RewardedObjectManager& RewardedObjectManager() { return *_instance->_rewardedObjectManager; }
     static Managers::SoundManager& SoundManager() { return *_instance->_soundManager; }
 
@@ -50,6 +53,8 @@ protected:
 private:
     void SubscribeLevelHandlers();
     void InitializeManagers();
+    void OpenMoneyBubbles();
+    void CloseMoneyBubbles();
 
     static inline Handle<GameManager> _instance;
 };

@@ -29,6 +29,10 @@ void Send(const std::string& eventName, const AnalyticParameters& more) {
     SendJoined(eventName, OfLevel("LevelIndex"), more);
 }
 
+void SendBubblePop(const std::string& eventName, const AnalyticParameters& more) {
+    SendJoined(eventName, OfLevel("Level"), more);
+}
+
 void SendLevelComplete(const std::string& screenName, const AnalyticParameters& more) {
     AnalyticParameters parameters = OfLevel("LevelNumber");
     parameters["ScreenName"] = screenName;

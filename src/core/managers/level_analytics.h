@@ -7,6 +7,8 @@ namespace LevelAnalytics {
 
 /// Sends an event with "LevelIndex" (counted from 1) and "LevelTag", followed by `more`.
 void Send(const std::string& eventName, const AnalyticParameters& more = {});
+/// As `Send`, but the level's number is called "Level".
+void SendBubblePop(const std::string& eventName, const AnalyticParameters& more);
 /// Sends "GD_LevelComplete". An entry of `more` that repeats one of its own keys is dropped with a warning.
 void SendLevelComplete(const std::string& screenName, const AnalyticParameters& more = {});
 

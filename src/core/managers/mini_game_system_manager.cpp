@@ -8,6 +8,7 @@
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "ui/overlays/mini_game_description_overlay_ui.h"
+#include "core/managers/rewarded_keys_manager.h"
 
 namespace Managers {
 namespace {
@@ -43,6 +44,8 @@ void MiniGameSystemManager::Initialize() {
     });
     LevelManager::LevelRestarted.Subscribe(*this, &MiniGameSystemManager::OnLevelRestarted);
     LevelManager::LevelSessionStarted.Subscribe(*this, [this] { _transitionCamera->Object().SetActive(false); });
+    RewardedKeysManager::ChestMiniGameOpening.Subscribe(*this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
+    RewardedKeysManager::RewardedGameClosed.Subscribe(*this, &MiniGameSystemManager::OnReturnToMinigame);
 }
 
 void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel, bool restarted) {
@@ -160,6 +163,7 @@ void MiniGameSystemManager::OnReturnToMinigame() {
 }
 
 void MiniGameSystemManager::ReopenOverlay(OverlayTypes overlay) {
+    if (overlay == OverlayTypes::Floating3DRewardedKeyOverlayUI) return RewardedKeysManager::ReopenKeyLayer();
     GameManager::UIManager().OpenOverlay(overlay);
     if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI) MiniGameDescriptionOverlayUI::RestartDescription();
     if (overlay == OverlayTypes::TutorialHandOverlayUI) TutorialManager::RestartTutorialHand();

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/text.h"
 #include "ui/panels/game_panel_ui.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Managers {
 namespace {
@@ -62,6 +63,7 @@ void UIManager::Initialize() {
     Collect(Object(), _overlays, screens);
     Collect(Object(), _transitions, screens);
     for (BaseUI* screen : screens) screen->Initialize();
+    _floating3DItemOverlayUIsHandler->Initialize();
 
     ChangePanel(_startPanel);
     GetPanelUI<GamePanelUI>(PanelTypes::GamePanel)

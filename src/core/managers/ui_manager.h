@@ -10,6 +10,10 @@ class Animator;
 class Canvas;
 class Text;
 
+namespace UI::Overlays {
+class Floating3DItemOverlayUIsHandler;
+}
+
 namespace Managers {
 
 /// The registry of the screens below its object, through which they are opened and closed by kind: one panel, at most
@@ -24,6 +28,7 @@ public:
     Handle<::Canvas> _canvas;
     Handle<Text> _feedbackText;
     Handle<Animator> _feedbackAnimator;
+    Handle<UI::Overlays::Floating3DItemOverlayUIsHandler> _floating3DItemOverlayUIsHandler;
     PanelTypes _startPanel = PanelTypes::GamePanel;
     std::vector<TransitionParticleTypes> _defaultTransitions;
 

@@ -51,6 +51,10 @@ float Animator::GetFloat(const std::string& parameter) const {
     return _floats.contains(parameter) ? _floats.at(parameter) : 1;
 }
 
+bool Animator::HasState(const std::string& state) const {
+    return std::ranges::count(_states, state, &State::_name) > 0;
+}
+
 void Animator::Play(const std::string& state) {
     const auto found = std::ranges::find(_states, state, &State::_name);
     if (found == _states.end()) throw std::logic_error(Object().Name() + " has no animator state " + state);

@@ -57,6 +57,7 @@ public:
     /// 1 until it is set.
     float GetFloat(const std::string& parameter) const;
 
+    bool HasState(const std::string& state) const;
     /// Enters a state at once.
     void Play(const std::string& state);
     std::string CurrentState() const { return _current ? _current->_name : std::string(); }

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "ui/screens/base_ui.h"
+#include "core/managers/rewarded_keys_manager.h"
 
 namespace UI::Overlays {
 
@@ -13,6 +14,12 @@ public:
     /// Switches its graphics without closing it.
     void ShowGraphics(bool shown) {
         for (Graphic* graphic : Object().GetAllInChildren<Graphic>(true)) graphic->SetEnabled(shown);
+    }
+
+protected:
+    void OnInitialize() override {
+        RewardedKeysManager::RewardedGameOpening.Subscribe(*this, [this] { ShowGraphics(false); });
+        RewardedKeysManager::RewardedGameClosed.Subscribe(*this, [this] { ShowGraphics(true); });
     }
 };
 

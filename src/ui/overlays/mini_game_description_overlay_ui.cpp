@@ -11,6 +11,7 @@
 namespace UI::Overlays {
 
 void MiniGameDescriptionOverlayUI::OnInitialize() {
+    LevelGuideOverlayUI::OnInitialize();
     _instance = this;
     if (GameConfig::IsDescriptionsActive()) GameManager::UIManager().OpenOverlay(_type);
 }

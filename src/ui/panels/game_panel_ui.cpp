@@ -8,6 +8,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "ui/popups/level_end_popup_ui.h"
+#include "core/managers/rewarded_keys_manager.h"
 
 namespace UI::Panels {
 
@@ -44,6 +45,8 @@ void GamePanelUI::WireLevelEvents(const Tracked& owner) {
     LevelManager::LevelSessionStarted.Subscribe(owner, [this] { OnLevelSessionStarted(); });
     MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Subscribe(owner, [this] { ShowRestartButton(false); });
     MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe(owner, [this] { ShowRestartButton(true); });
+    RewardedKeysManager::RewardedGameOpened.Subscribe(owner, [this] { OnRewardedGameOpened(); });
+    RewardedKeysManager::RewardedGameClosed.Subscribe(owner, [this] { OnRewardedGameClosed(); });
     LevelEndPopupUI::OnLevelEndPopUpOpen.Subscribe(owner, [this] { HideMenuOnLevelComplete(); });
 }
 

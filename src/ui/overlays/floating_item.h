@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/pointer.h"
+#include "engine/time/tween.h"
+#include "ui/screens/base_ui.h"
+
+class SphereCollider;
+
+namespace UI::Overlays::Floating3DItemOverlayUIElements {
+
+/// Something that drifts from one random point of the screen to the next, in unscaled time, and can be tapped.
+class Floating3DItemOverlayUIElement : public Component, public PointerHandler {
+public:
+    enum class Edges { None = 0, Left = 1, Top = 2, Right = 4, Bottom = 8 };
+
+    // Set by the scene.
+    /// World units a second, on average over a leg.
+    float _speed = 1;
+    Curve _movementCurve{{0, 0}, {1, 1}};
+    /// Its size keeps it inside the edges.
+    Handle<SphereCollider> _collider;
+    bool _onlyBounceFromEdges = false;
+
+    void StartFloating();
+    void StopFloating() { _tweenWrapper.Cancel(); }
+    void Disable();
+    /// Picks a new target, if it is floating.
+    void UpdateFloating();
+
+    void FloatToPosition(Vector3 position, Ease ease, std::optional<float> speed, Action onComplete);
+    void FloatToPosition(Vector3 position, const Curve& ease, std::optional<float> speed, Action onComplete);
+    void FloatToRandomPosition(Action onComplete);
+    Vector3 GetRandomPointInRectangle() const;
+    /// Never on the same edge twice running.
+    Vector3 GetRandomPointOnEdgesOfRectangle();
+
+    void OnPointerDown(const PointerEventData&) override { OnTappedOnTheItem(); }
+
+protected:
+    virtual void OnTappedOnTheItem() = 0;
+    virtual void OnHitToBorder() = 0;
+
+private:
+    void FloatOn();
+    Tween StartLeg(Vector3 position, std::optional<float> speed, Action onComplete);
+    Edges NextEdge();
+
+    Tween _tweenWrapper;
+    Edges _lastContactEdge = Edges::None;
+};
+
+}  // namespace UI::Overlays::Floating3DItemOverlayUIElements
+
+using UI::Overlays::Floating3DItemOverlayUIElements::Floating3DItemOverlayUIElement;
+
+namespace UI::Overlays {
+
+/// An overlay whose one element floats from the middle of the screen while it is open.
+class Floating3DItemOverlayUI : public OverlayUI {
+public:
+    // Set by the scene.
+    Handle<Floating3DItemOverlayUIElement> Floating3DItemOverlayUiElement;
+
+    virtual void OnUpdated() { Floating3DItemOverlayUiElement->UpdateFloating(); }
+
+protected:
+    void OnBeforeOpen(const std::any& parameters) override;
+    void OnAfterOpen(const std::any&) override { Floating3DItemOverlayUiElement->StartFloating(); }
+    void OnAfterClose() override { Floating3DItemOverlayUiElement->Disable(); }
+};
+
+}  // namespace UI::Overlays

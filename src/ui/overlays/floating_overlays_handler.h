@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/scene_object.h"
+
+class Camera;
+
+namespace UI::Overlays {
+
+/// Knows the world rectangle in front of the overlay camera, in which the bubbles float and the key slots sit.
+class Floating3DItemOverlayUIsHandler : public Component {
+public:
+    // Set by the scene.
+    Handle<Camera> _camera;
+    Handle<SceneObject> _overlaysParent;
+
+    static Vector3 ViewportTopLeft() { return _instance->_topLeft; }
+    static Vector3 ViewportBottomRight() { return _instance->_bottomRight; }
+    /// The middle of the right edge.
+    static Vector3 ViewportHalfBottomRight() { return _instance->_halfBottomRight; }
+    static Vector3 CameraUp();
+    /// The width of the 3D picture against its width at the start.
+    static float CurrentResolutionRatio() { return _instance ? _instance->_resolutionRatio : 1; }
+
+    void Initialize();
+    static void UpdateBorders();
+    static Vector3 ScreenPointToOverlayUIPoint(Vector3 screenPoint);
+    static void SetActiveCurrentFloatingObject(bool active) { _instance->_overlaysParent->SetActive(active); }
+
+private:
+    static inline Handle<Floating3DItemOverlayUIsHandler> _instance;
+    Vector3 _topLeft;
+    Vector3 _bottomRight;
+    Vector3 _halfBottomRight;
+    float _resStartWidth = 1;
+    float _resolutionRatio = 1;
+};
+
+}  // namespace UI::Overlays
+
+using UI::Overlays::Floating3DItemOverlayUIsHandler;
