@@ -3,6 +3,7 @@
 #include "core/managers/mini_game_system_manager.h"
 #include "engine/input/input.h"
 #include "platform/ads/consent_sdk.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 PlaytestFixture::PlaytestFixture() {
     Trace::Recorded.Subscribe(*this, [this](const Trace::Entry& entry) { _trace.push_back(entry); });
@@ -31,6 +32,8 @@ void PlaytestFixture::StartLevel(LevelIDs level, BotKind bot) {
     ConsentSdk::Get().Grant();
     const Handle<MiniGameManager>& game = MiniGameSystemManager::CurrentMiniGameManager;
     ASSERT_TRUE(RunUntil([&] { return game && game->IsPlayable(); }));
+    // Nor any bubble.
+    Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(false);
 }
 
 void PlaytestFixture::StartScene(const std::string& scene, BotKind bot) {

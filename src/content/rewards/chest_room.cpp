@@ -20,7 +20,7 @@ constexpr float kPitch = 24;
 constexpr float kOpenSeconds = 0.9f;
 constexpr float kBottomRowY = 300;
 
-constexpr ChestStyle kWooden{"wooden", Color::Hex(0xD9793A), Color::Hex(0xFFD23F)};
+constexpr ChestStyle kWooden{"wooden", Color::Hex(0xC9682E), Color::Hex(0xFFD23F)};
 constexpr ChestStyle kMega{"mega", Color::Hex(0xFF4D7D), Color::Hex(0xFFE27A)};
 
 MeshPtr StairsMesh() {
@@ -31,7 +31,7 @@ MeshPtr StairsMesh() {
             const float height = row == 0 ? 0.42f : 1.2f;
             model.Add(Shape::RoundedBox({3.9f, height, 1.3f}, 0.08f), Finish::Rubber(Color::Hex(0x7B58E8)))
                 .At(top - Vector3(0, height / 2 + 0.05f, 0));
-            model.Add(Shape::RoundedBox({4.02f, 0.14f, 1.4f}, 0.06f), Finish::Rubber(Color::Hex(0xF3EDFF)))
+            model.Add(Shape::RoundedBox({4.02f, 0.14f, 1.4f}, 0.06f), Finish::Rubber(Color::Hex(0xFFFFFF)))
                 .At(top - Vector3(0, 0.07f, 0));
             model.Add(Shape::Extrude(Outlines::Star(0.085f, 0.045f), 0.06f, 0), Finish::Glossy(Palette::kYellow))
                 .At(top + Vector3(-1.5f * kColumnStep + 0.18f, -0.3f, -0.65f))

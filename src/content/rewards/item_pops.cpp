@@ -85,7 +85,7 @@ void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     game.Is2DGame = true;
     game._canvas = Look::AddCanvas(game.Object(), "Canvas", Depths::kRewardGame);
     SceneObject& dimmer = Look::Dimmer(game._canvas->Object()).Object();
-    SceneObject& card = Look::Card(game._canvas->Object(), "Card", Layout::Centered({840, 1060}, {0, -30})).Object();
+    SceneObject& card = Look::Card(game._canvas->Object(), "Card", Layout::Centered({840, 1110}, {0, 10})).Object();
     SceneObject& window = Look::Panel(card, "Window", Layout::At(Anchor::kTop, {0, -330}, {760, 580}), hue, 40).Object();
     window.Require<Image>().bottomColor = hue.Lighter(0.5f);
     SceneObject& middle = AddElement(window, "Middle", Layout::Centered({500, 500}, {0, -36}));
@@ -93,7 +93,7 @@ void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     SceneObject& bounce = AddElement(middle, "Bounce", Layout::Fill(30));
     game._changeableShowRewardedObjectImage = Look::Icon(bounce, "Picture", Layout::Fill(), "");
     KeepRocking(game._changeableShowRewardedObjectImage->Object(), {0, 0, 4}, 2.6f);
-    game._changeableShowRewardedObjectName = Look::Label(card, "ItemName", Layout::At(Anchor::kTop, {0, -680}, {740, 100}), "", 76);
+    game._changeableShowRewardedObjectName = Look::Label(card, "ItemName", Layout::At(Anchor::kTop, {0, -684}, {740, 100}), "", 76);
     AddBanner(card, heading, 10);
 
     OfferClips clips;
@@ -103,12 +103,12 @@ void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     clips.open.Value(OpacityOf(dimmer), {{kLeaveTime, 1}, {kWonSeconds, 0}})
         .Scale(bounce, {{0, 1}, {0.2f, 0.8f}, {0.9f, 1.15f, Ease::OutElastic}});
     AddStarBurst(middle, clips.open);
-    AddButtons(game, card, Layout::At(Anchor::kBottom, {0, 250}, {560, 150}), Layout::At(Anchor::kBottom, {0, 88}, {420, 132}), clips);
+    AddButtons(game, card, Layout::At(Anchor::kBottom, {0, 282}, {560, 150}), Layout::At(Anchor::kBottom, {0, 104}, {420, 132}), clips);
     Animate(game, clips);
 }
 
 SceneObject& AddNamePlate(Sashimi& game, SceneObject& canvas) {
-    SceneObject& plate = Look::Pill(canvas, "NamePlate", Layout::At({0.5f, 0.14f}, {0, 260}, {700, 124})).Object();
+    SceneObject& plate = Look::Pill(canvas, "NamePlate", Layout::At({0.5f, 0.12f}, {0, 300}, {700, 124})).Object();
     game._changeableShowRewardedObjectImage = Look::Icon(plate, "Picture", Layout::At(Anchor::kLeft, {84, 0}, {108, 108}), "");
     game._changeableShowRewardedObjectName = Look::Label(plate, "ItemName", Layout::Inset(150, 8, 50, 8), "", 68);
     game._changeableShowRewardedObjectName->wrap = false;
@@ -134,7 +134,7 @@ void AddGift(SceneObject& stand, OfferClips& clips) {
 /// The item itself, turning on a pedestal, or wrapped until it is won.
 void FurnishShowroom(Sashimi& game, const char* heading, Color top, Color bottom) {
     game.Object().Add<LevelLightKeeper>();
-    const StageSetup setup{.camera = {.target = {0, 0.75f, 0}, .distance = 7.4f, .pitch = 20}, .sunYaw = 32, .sunPitch = 46};
+    const StageSetup setup{.camera = {.target = {0, 0.42f, 0}, .distance = 8.2f, .pitch = 20}, .sunYaw = 32, .sunPitch = 46};
     const Showroom showroom = AddShowroom(game.Object(), setup, top, bottom);
     game._camera = showroom.camera;
     game._canvas = showroom.canvas;

@@ -212,7 +212,7 @@ MicroGameManager& FurnishWheelOfFortune(SceneObject& root) {
     game._camera = showroom.camera;
     game._canvas = showroom.canvas;
     game._light = showroom.light;
-    AddBanner(showroom.canvas.Object(), "Lucky Wheel!", 255);
+    AddBanner(showroom.canvas.Object(), "Lucky Wheel!", 270);
 
     auto& layout = showroom.world.AddChild("Wheels").SetActive(false).Add<WheelOfFortuneLevelManager>();
     layout.SoftWheel = AddWheel<SoftWheel>(layout.Object(), kSoft);

@@ -7,6 +7,7 @@
 #include "core/utilities/extensions.h"
 #include "engine/canvas/button.h"
 #include "services/maravex/ads/mx_ad_utility.h"
+#include "engine/base/trace.h"
 
 namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 namespace {
@@ -23,6 +24,7 @@ void ChestOpeningMetaMiniGameManager::OnCreate() {
 }
 
 void ChestOpeningMetaMiniGameManager::Open() {
+    Trace::Record(Trace::Kind::Screen, "ChestRoom");
     _x3KeysAreUsed = false;
     ShowButtons(false);
     ResetKeys();

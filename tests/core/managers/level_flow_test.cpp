@@ -200,6 +200,7 @@ TEST_F(LevelFlowTest, RewardGamesFrameTheLevelWhileTheLastItemIsLocked) {
     _games = {BlankGame(kKind)};
     LoadMainScene({"3Da3"});
     MicroGameSystemManager& host = GameManager::MicroGameSystemManager();
+    host._microGames = {};
     host._microGames.Add(MicroGameTypes::Spinner, [](SceneObject& root) -> MicroGameManager& {
         auto& game = root.Add<BlankRewardGame>();
         game._microGameType = MicroGameTypes::Spinner;

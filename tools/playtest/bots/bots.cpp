@@ -10,6 +10,7 @@ std::vector<Situation> KnownSituations() {
 
     // Screens and reward games.
     known.push_back(When(WaitOut<LevelEndPopupUI>));
+    std::ranges::move(CollectingRewards(), std::back_inserter(known));
     known.push_back(WhenButton("NoThanksButton"));
 
     // Mini-games.

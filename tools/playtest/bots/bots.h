@@ -5,6 +5,9 @@
 /// Everything the `win` and `lose` bots know how to deal with, most urgent first.
 std::vector<Situation> KnownSituations();
 
+/// Bubbles, the chest room and the reward games. The `win` bot tries each offer once.
+std::vector<Situation> CollectingRewards();
+
 // Each is in the file of its game.
 Situation Planing();
 Situation PlayingPopIt();

@@ -1,0 +1,203 @@
+#include "core/managers/rewarded_keys_manager.h"
+#include "engine/app/screen.h"
+#include "engine/canvas/button.h"
+#include "engine/render/camera.h"
+#include "meta/chest_room/chest_room_manager.h"
+#include "support/rewards_fixture.h"
+#include "ui/overlays/bubbles.h"
+#include "ui/overlays/key_slots_overlay_ui.h"
+#include "ui/panels/game_panel_ui.h"
+#include "core/managers/micro_game_system_manager.h"
+
+namespace {
+
+using namespace testing;
+
+constexpr double kSlack = 0.06;
+constexpr const char* kKeysKey = "__REWARDEDKEYKEY__";
+constexpr const char* kCoinBubble = "MoneyBubbleFloating3DRewardedPrimaryMoneyOverlayUI";
+
+class KeysTest : public RewardsFixture {
+protected:
+    KeysTest() {
+        ChestPayouts::ChestOpened.Subscribe(*this, [this](int money, bool, bool) { _payouts.push_back(money); });
+    }
+
+    void StartWithKeys(int keys, const std::vector<std::string>& order = {"Ga", "Gb"}) {
+        Settings::SetInt(kKeysKey, keys);
+        GameConfig::SetKeyUsingGames({"G"});
+        GameConfig::SetCanShowKeySlotsOverlay(true);
+        StartGame(order);
+        RunSeconds(0.1);
+    }
+
+    void EnterRoom(const std::vector<std::string>& order = {"Ga", "Gb"}) {
+        StartWithKeys(2, order);
+        TapObject("KeyBubble");
+        ASSERT_TRUE(RunUntil(IsRoomShown));
+        RunSeconds(1.5);
+    }
+
+    void TapChests(int first, int count) {
+        const auto chests = Room().Object().GetAllInChildren<ChestBehaviour>();
+        for (int index = first; index < first + count; ++index) TapObject(chests[index]->Object(), {0, 80});
+    }
+
+    static ChestOpeningMetaMiniGameManager& Room() {
+        return dynamic_cast<ChestOpeningMetaMiniGameManager&>(*RewardedKeysManager::ChestOpeningMetaMiniGameManager());
+    }
+    static bool IsRoomShown() { return Scenes::FindObject("ChestRoom"); }
+    static int FilledSlots() {
+        auto& slots = GameManager::UIManager().GetOverlayUI<KeySlotsRect3DOverlayUI>(OverlayTypes::KeySlotsRect3DOverlayUI);
+        return std::ranges::count_if(slots._keySlots, [](const auto& slot) { return slot->_activeKey->IsActiveInHierarchy(); });
+    }
+    static void ExpectLevelIsBack() {
+        EXPECT_FALSE(IsRoomShown());
+        EXPECT_EQ(Clock::TimeScale(), 1);
+        EXPECT_EQ(Camera::Main(), Game().MiniGameCamera().Get());
+    }
+
+    std::vector<int> _payouts;
+};
+
+TEST_F(KeysTest, EachLevelGivesOneKeyWhetherTappedOrLeftAndARestartGivesNoSecond) {
+    StartWithKeys(-4);
+    TapObject("KeyBubble");
+    RunSeconds(1.5);
+    EXPECT_EQ(FilledSlots(), 1);
+    Press("RestartButton");
+    RunSeconds(0.2);
+    EXPECT_FALSE(Scenes::FindObject("KeyBubble"));
+    Game().FinishMiniGame(true);
+    RunUntil([] { return LevelManager::Session()->LevelNumber() == 2 && Scenes::FindObject("KeyBubble"); });
+    EXPECT_EQ(GameDataManager::KeyCount(), 1);
+
+    Game().FinishMiniGame(false);
+    EXPECT_NEAR(SecondsUntil([&] { return _completions.size() == 2; }), 0.1 + 0.5, kSlack);
+    EXPECT_EQ(Settings::GetInt(kKeysKey), 2);
+}
+
+TEST_F(KeysTest, AGameWithKeysOfItsOwnHasNoBubbleButItsKeysCount) {
+    _games = {BlankGame(MiniGameTypes::PopIt, {.HasOwnKeyCollectionImplementation = true})};
+    StartWithKeys(1);
+    EXPECT_FALSE(Scenes::FindObject("KeyBubble"));
+    Game().CollectKey(NewObject());
+    RunSeconds(1.5);
+    EXPECT_EQ(FilledSlots(), 2);
+    Game().CollectKey(NewObject());
+    EXPECT_TRUE(RunUntil(IsRoomShown, 1));
+}
+
+TEST_F(KeysTest, TheThirdKeyStopsPlayForTheRoomEvenWhenTheSaveHoldsTooMany) {
+    for (const int stored : {2, 3, 50}) {
+        SCOPED_TRACE(stored);
+        Restart();
+        Settings::SetInt("THISLEVELCOLLECTEDKEYCOUNT", 0);
+        StartWithKeys(stored);
+        EXPECT_EQ(FilledSlots(), std::min(stored, 3));
+        TapObject("KeyBubble");
+        EXPECT_EQ(Clock::TimeScale(), 0);
+        EXPECT_NEAR(SecondsUntil(IsRoomShown), 0.5, kSlack);
+        EXPECT_FALSE(Game().MiniGameCamera()->IsLive());
+        EXPECT_FALSE(Scenes::FindObject("RestartButton"));
+
+        RunSeconds(1.5);
+        TapChests(0, 3);
+        RunSeconds(1);
+        Press("NoThanksButton");
+        EXPECT_NEAR(SecondsUntil(std::not_fn(IsRoomShown)), 0.5, kSlack);
+        ExpectLevelIsBack();
+        EXPECT_EQ(FilledSlots(), 0);
+        EXPECT_FALSE(Scenes::FindObject("KeyBubble"));
+    }
+}
+
+TEST_F(KeysTest, AThirdKeyLeftToTheEndHoldsTheLevelUntilASecondAfterTheRoom) {
+    StartWithKeys(2);
+    Game().FinishMiniGame(true);
+    EXPECT_NEAR(SecondsUntil(IsRoomShown), 1.1 + 0.5, kSlack);
+    RunSeconds(5);
+    Room().ChestGameFinished.Raise();
+    EXPECT_NEAR(SecondsUntil([&] { return !_completions.empty(); }), 0.5 + 1 + 0.5, 2 * kSlack);
+    EXPECT_THAT(_completions, ElementsAre(true));
+}
+
+TEST_F(KeysTest, ChestsPayOnceEvenWhenTheRoomClosesOnThem) {
+    EnterRoom();
+    TapChests(0, 1);
+    TapChests(0, 2);
+    EXPECT_THAT(_payouts, IsEmpty());
+    RunSeconds(1);
+    EXPECT_THAT(_payouts, SizeIs(2));
+
+    TapChests(2, 2);
+    Room()._noThanksButton->Clicked.Raise();
+    Room()._noThanksButton->Clicked.Raise();
+    Room().Close();
+    RunSeconds(2);
+    ASSERT_THAT(_payouts, AllOf(SizeIs(3), Each(AllOf(Ge(50), Le(500)))));
+    EXPECT_EQ(GameDataManager::Score() + GameDataManager::SecondaryScore(), _payouts[0] + _payouts[1] + _payouts[2]);
+    EXPECT_EQ(RewardedKeysManager::SessionScoreOnlyNonRewarded(), GameDataManager::Score());
+    EXPECT_EQ(EventCount("UI_Screen_ChestRoom_Close"), 1);
+}
+
+TEST_F(KeysTest, ARestartOrAFinishAtAnyPointOfAVisitGivesTheLevelBack) {
+    for (const bool restarts : {true, false}) {
+        // Opening, open, and closing.
+        for (const double seconds : {0.2, 0.48, 1.0, 1.6}) {
+            SCOPED_TRACE(fmt::format("{} after {} s", restarts ? "restart" : "finish", seconds));
+            Restart();
+            Settings::SetInt("THISLEVELCOLLECTEDKEYCOUNT", 0);
+            StartWithKeys(2, {"Ga3"});
+            TapObject("KeyBubble");
+            Delay(*this, 1.5f, [] { Room().ChestGameFinished.Raise(); }).Unscaled();
+            RunSeconds(seconds);
+            restarts ? GamePanelUI::RestartLevelClicked.Raise() : Game().FinishMiniGame(false);
+            RunSeconds(2.5 - seconds);
+            if (!restarts) {
+                // The reward game waits for the room, whose closing would otherwise relight it.
+                EXPECT_EQ(Clock::TimeScale(), 0);
+                const auto rewardGame = GameManager::MicroGameSystemManager().CurrentMicroGameManager;
+                EXPECT_EQ(RenderSettings::Current().sky, rewardGame->Lighting().CustomSkyBox);
+                rewardGame->DeActivateMicroGame();
+            }
+            ExpectLevelIsBack();
+        }
+    }
+}
+
+TEST_F(KeysTest, BubblesAndSlotsStayOnTheScreenWhenItChangesShape) {
+    StartWithKeys(0);
+    Screen::SetWindowSize({540, 720});
+    RunSeconds(10);
+    const Camera& camera = *Camera::OnScreen().back();
+    const auto onScreen = [&](const char* name) { return Vector2(camera.WorldToScreenPoint(Scenes::FindObject(name)->Position())); };
+    EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(870, 1440 - 200), 30));
+    Vector2 least(1e4f), most(0);
+    for (int step = 0; step < 240; ++step) {
+        RunSeconds(0.25);
+        least = glm::min(least, onScreen("KeyBubble"));
+        most = glm::max(most, onScreen("KeyBubble"));
+    }
+    EXPECT_THAT(least, IsNear(Vector2(120, 120), 40));
+    EXPECT_THAT(most, IsNear(Vector2(960, 1320), 40));
+}
+
+TEST_F(KeysTest, AMoneyBubblePaysForItsOwnAdvertisementAndNeverOutlivesTheLevel) {
+    GameConfig::SetPrimaryMoneyBubbleGames({"G"});
+    GameConfig::SetSecondaryMoneyBubbleGames({"G"});
+    StartGame({"Ga", "Da"});
+    EndAd("Elsewhere");
+    EndAd(kCoinBubble, AdResult::CLOSE);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    EndAd(kCoinBubble);
+    RunSeconds(1);
+    EXPECT_THAT(std::pair(GameDataManager::Score(), GameDataManager::SecondaryScore()), Pair(500, 0));
+    EXPECT_THAT(UIManager::ActiveOverlayTypes(), ElementsAre(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI));
+
+    Game().FinishMiniGame(true);
+    RunSeconds(6);
+    EXPECT_FALSE(Scenes::FindObject("MoneyBubble"));
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "services/maravex/ads/ad_result.h"
+#include "support/game_fixture.h"
+
+/// The main scene with two blank games: letter G has no items, and letter D has both pictures and models of them.
+class RewardsFixture : public GameFixture {
+protected:
+    static constexpr MiniGameTypes kItemGame = MiniGameTypes::JapanesePlane;
+    static constexpr int kPrice = 400;
+
+    RewardsFixture();
+
+    /// Taps the active 3D object with this name where a camera shows it.
+    void TapObject(const std::string& name, Vector2 offset = Vector2(0));
+    void TapObject(const SceneObject& object, Vector2 offset = Vector2(0));
+    static void EndAd(const std::string& placement, AdResult result = AdResult::REWARD);
+    int EventCount(const std::string& name) const;
+};
