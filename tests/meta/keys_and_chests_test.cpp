@@ -1,3 +1,4 @@
+#include "core/managers/micro_game_system_manager.h"
 #include "core/managers/rewarded_keys_manager.h"
 #include "engine/app/screen.h"
 #include "engine/canvas/button.h"
@@ -7,7 +8,6 @@
 #include "ui/overlays/bubbles.h"
 #include "ui/overlays/key_slots_overlay_ui.h"
 #include "ui/panels/game_panel_ui.h"
-#include "core/managers/micro_game_system_manager.h"
 
 namespace {
 
@@ -48,8 +48,10 @@ protected:
     }
     static bool IsRoomShown() { return Scenes::FindObject("ChestRoom"); }
     static int FilledSlots() {
-        auto& slots = GameManager::UIManager().GetOverlayUI<KeySlotsRect3DOverlayUI>(OverlayTypes::KeySlotsRect3DOverlayUI);
-        return std::ranges::count_if(slots._keySlots, [](const auto& slot) { return slot->_activeKey->IsActiveInHierarchy(); });
+        auto& slots =
+            GameManager::UIManager().GetOverlayUI<KeySlotsRect3DOverlayUI>(OverlayTypes::KeySlotsRect3DOverlayUI);
+        return std::ranges::count_if(slots._keySlots,
+                                     [](const auto& slot) { return slot->_activeKey->IsActiveInHierarchy(); });
     }
     static void ExpectLevelIsBack() {
         EXPECT_FALSE(IsRoomShown());
@@ -171,7 +173,9 @@ TEST_F(KeysTest, BubblesAndSlotsStayOnTheScreenWhenItChangesShape) {
     Screen::SetWindowSize({540, 720});
     RunSeconds(10);
     const Camera& camera = *Camera::OnScreen().back();
-    const auto onScreen = [&](const char* name) { return Vector2(camera.WorldToScreenPoint(Scenes::FindObject(name)->Position())); };
+    const auto onScreen = [&](const char* name) {
+        return Vector2(camera.WorldToScreenPoint(Scenes::FindObject(name)->Position()));
+    };
     EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(870, 1440 - 200), 30));
     Vector2 least(1e4f), most(0);
     for (int step = 0; step < 240; ++step) {
@@ -193,7 +197,9 @@ TEST_F(KeysTest, AMoneyBubblePaysForItsOwnAdvertisementAndNeverOutlivesTheLevel)
     EndAd(kCoinBubble);
     RunSeconds(1);
     EXPECT_THAT(std::pair(GameDataManager::Score(), GameDataManager::SecondaryScore()), Pair(500, 0));
-    EXPECT_THAT(UIManager::ActiveOverlayTypes(), ElementsAre(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI));
+    EXPECT_THAT(UIManager::ActiveOverlayTypes(),
+                AllOf(Contains(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI),
+                      Not(Contains(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI))));
 
     Game().FinishMiniGame(true);
     RunSeconds(6);

@@ -1,5 +1,6 @@
 #include "content/main_scene/main_scene.h"
 
+#include "content/rewards/rewards.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_bank.h"
@@ -9,14 +10,13 @@
 #include "core/managers/micro_game_system_manager.h"
 #include "core/managers/mini_game_system_manager.h"
 #include "core/managers/rate_us_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/rewarded_object_manager.h"
 #include "core/managers/sound_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/render/camera.h"
-#include "content/rewards/rewards.h"
-#include "core/managers/rewarded_keys_manager.h"
 
 namespace Content {
 namespace {

@@ -50,7 +50,8 @@ SceneObject& AddPrize(BaseChestBehaviour& chest) {
 }
 
 /// Returns the part that squashes and bounces.
-SceneObject& FurnishChest(BaseChestBehaviour& chest, const ChestStyle& style, AnimationClip& closed, AnimationClip& open) {
+SceneObject& FurnishChest(BaseChestBehaviour& chest, const ChestStyle& style, AnimationClip& closed,
+                          AnimationClip& open) {
     SceneObject& root = chest.Object();
     root.Add<BoxCollider>(Vector3(1.15f, 0.85f, 0.9f), Vector3(0, 0.4f, 0)).IsTrigger = true;
     SceneObject& body = AddMesh(root, "Body", ChestBodyMesh(style)).Object();
@@ -65,13 +66,18 @@ SceneObject& FurnishChest(BaseChestBehaviour& chest, const ChestStyle& style, An
         .Rotation(lid, {{0, Vector3(0)}})
         .Active(hoard, {{0, false}})
         .Active(prize, {{0, false}});
-    open.Stretch(body, {{0, Vector3(1)}, {0.1f, {1.16f, 0.76f, 1.1f}}, {0.22f, {0.9f, 1.2f, 0.95f}}, {0.8f, Vector3(1), Ease::OutElastic}})
+    open.Stretch(body, {{0, Vector3(1)},
+                        {0.1f, {1.16f, 0.76f, 1.1f}},
+                        {0.22f, {0.9f, 1.2f, 0.95f}},
+                        {0.8f, Vector3(1), Ease::OutElastic}})
         .Rotation(body, {{0, Vector3(0)}})
         .Rotation(lid, {{0.12f, Vector3(0)}, {0.42f, {112, 0, 0}, Ease::OutBack}})
         .Active(hoard, {{0, false}, {0.15f, true}})
         .Active(prize, {{0, true}})
         .Scale(prize, PopIn(0.2f, 0.35f))
-        .Position(prize, {{0.2f, {0, 0.6f, -0.5f}}, {0.5f, {0, 1, -0.6f}, Ease::OutQuad}, {kOpenSeconds, {0, 0.33f, -0.62f}, Ease::OutBounce}})
+        .Position(prize, {{0.2f, {0, 0.6f, -0.5f}},
+                          {0.5f, {0, 1, -0.6f}, Ease::OutQuad},
+                          {kOpenSeconds, {0, 0.33f, -0.62f}, Ease::OutBounce}})
         .Call(0, Plays(SoundTypes::PopIt, 0.7f))
         .Call(0.18f, Plays(sparkles))
         .Call(0.18f, Plays(SoundTypes::PlasmaBallCollectStar))
@@ -86,7 +92,10 @@ Chest& AddChest(SceneObject& parent, const ChestStyle& style, bool paysCoins, fl
     chest._isPrimaryScore = paysCoins;
     AnimationClip closed(kIdleSeconds), open(kOpenSeconds);
     SceneObject& body = FurnishChest(chest, style, closed, open);
-    closed.Rotation(body, {{fidgetTime, Vector3(0)}, {fidgetTime + 0.1f, {0, 0, 5}}, {fidgetTime + 0.25f, {0, 0, -4}}, {fidgetTime + 0.4f, Vector3(0)}});
+    closed.Rotation(body, {{fidgetTime, Vector3(0)},
+                           {fidgetTime + 0.1f, {0, 0, 5}},
+                           {fidgetTime + 0.25f, {0, 0, -4}},
+                           {fidgetTime + 0.4f, Vector3(0)}});
     if (chest.IsRewarded()) {
         chest.Object().SetName("MegaChest").SetLocalScale(1.1f);
         SceneObject& badge = chest.Object().AddChild("Badge", {0, 0.72f, -0.45f}).SetLocalEulerAngles({kPitch, 0, 0});
@@ -104,7 +113,8 @@ Chest& AddChest(SceneObject& parent, const ChestStyle& style, bool paysCoins, fl
 void AddChests(ChestOpeningMetaMiniGameManager& room, SceneObject& world) {
     AddMesh(world, "Stairs", StairsMesh()).castShadows = false;
     for (int index = 0; index < kSide * kSide; ++index) {
-        const Vector3 place = Vector3((index % kSide - 1) * kColumnStep, 0, -0.12f) + kRowStep * static_cast<float>(index / kSide);
+        const Vector3 place =
+            Vector3((index % kSide - 1) * kColumnStep, 0, -0.12f) + kRowStep * static_cast<float>(index / kSide);
         SceneObject& slot = world.AddChild("Slot", place);
         room._chestParents.push_back(slot);
         const float fidgetTime = 0.39f * index;
@@ -123,7 +133,8 @@ KeyBehaviour& AddKey(SceneObject& canvas, float x) {
     auto& key = holder.Add<KeyBehaviour>();
     key._animator = AddUnscaledAnimator(holder);
     key._animator->AddState("Ready", AnimationClip(0.35f).Scale(disc, PopIn(0, 0.35f))).OnTrigger("Reset");
-    key._animator->AddState("Used", AnimationClip(0.2f).Scale(disc, {{0, 1}, {0.2f, 0, Ease::InBack}})).OnTrigger("Use");
+    key._animator->AddState("Used", AnimationClip(0.2f).Scale(disc, {{0, 1}, {0.2f, 0, Ease::InBack}}))
+        .OnTrigger("Use");
     return key;
 }
 
@@ -148,8 +159,10 @@ ChestRoom& AddChestRoom(SceneObject& root) {
     SceneObject& canvas = showroom.canvas.Object();
     AddBanner(canvas, "Pick a Chest!", 275);
     for (const float x : {200.0f, 0.0f, -200.0f}) room._keyBehaviours.push_back(AddKey(canvas, x));
-    room._noThanksButton = PoppingIn(AddNoThanksButton(canvas, Layout::At(Anchor::kBottom, {-300, kBottomRowY}, {380, 140})));
-    room._watchRewardedButton = PoppingIn(Look::WideButton(canvas, "MoreKeysButton", Layout::At(Anchor::kBottom, {210, kBottomRowY}, {560, 160}),
+    room._noThanksButton =
+        PoppingIn(AddNoThanksButton(canvas, Layout::At(Anchor::kBottom, {-300, kBottomRowY}, {380, 140})));
+    room._watchRewardedButton = PoppingIn(Look::WideButton(canvas, "MoreKeysButton",
+                                                           Layout::At(Anchor::kBottom, {210, kBottomRowY}, {560, 160}),
                                                            "3 More Keys", Palette::kGreen, Icons::kPlayAd));
     return room;
 }

@@ -56,12 +56,16 @@ SceneObject& FurnishBubble(BubbleElement& bubble, float pixelsPerSecond, Action 
 
     const Vector3 round(1), wide(1.05f, 0.95f, 1), tall(0.95f, 1.05f, 1), flat(1.18f, 0.82f, 1);
     AnimationClip pop(kPopSeconds);
-    pop.Scale(body, {{0, 1}, {0.08f, 1.35f}, {0.09f, 0}}).Call(0, Plays(SoundTypes::PopIt, 1.4f)).Call(0.05f, Plays(spray));
+    pop.Scale(body, {{0, 1}, {0.08f, 1.35f}, {0.09f, 0}})
+        .Call(0, Plays(SoundTypes::PopIt, 1.4f))
+        .Call(0.05f, Plays(spray));
     if (onBurst) pop.Call(kPopSeconds, std::move(onBurst));
     Animator& animator = AddUnscaledAnimator(root);
     animator.AddState("Appear", AnimationClip(0.4f).Scale(body, PopIn(0, 0.4f))).OnTrigger("Reset").Then("Float");
-    animator.AddState("Float", AnimationClip(2).Stretch(body, {{0, round}, {0.5f, wide}, {1.5f, tall}, {2, round}}).Loop());
-    animator.AddState("Hit", AnimationClip(0.7f).Stretch(body, {{0, round}, {0.1f, flat}, {0.7f, round, Ease::OutElastic}}))
+    animator.AddState("Float",
+                      AnimationClip(2).Stretch(body, {{0, round}, {0.5f, wide}, {1.5f, tall}, {2, round}}).Loop());
+    animator
+        .AddState("Hit", AnimationClip(0.7f).Stretch(body, {{0, round}, {0.1f, flat}, {0.7f, round, Ease::OutElastic}}))
         .OnTrigger("Hit")
         .Then("Float");
     animator.AddState("Pop", pop).OnTrigger("Pop");
@@ -70,10 +74,12 @@ SceneObject& FurnishBubble(BubbleElement& bubble, float pixelsPerSecond, Action 
 }
 
 void AddKeyBubble(SceneObject& parent) {
-    auto& overlay = AddOverlay<Floating3DRewardedKeyBubbleOverlayUI>(parent, OverlayTypes::Floating3DRewardedKeyOverlayUI);
+    auto& overlay =
+        AddOverlay<Floating3DRewardedKeyBubbleOverlayUI>(parent, OverlayTypes::Floating3DRewardedKeyOverlayUI);
     auto& bubble = overlay.Object().AddChild("KeyBubble").SetActive(false).Add<Floating3DRewardedKeyBubbleUIElement>();
     overlay.Floating3DItemOverlayUiElement = bubble;
-    bubble._keyObject = AddTrinket(FurnishBubble(bubble, 230, {}), "Key", KeyMesh(), {}, kKeySide / kBubbleSide).Object();
+    bubble._keyObject =
+        AddTrinket(FurnishBubble(bubble, 230, {}), "Key", KeyMesh(), {}, kKeySide / kBubbleSide).Object();
     KeepRocking(*bubble._keyObject, {0, 30, 8}, 2.4f);
 }
 
@@ -107,7 +113,8 @@ KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromRight) {
 
 void AddKeySlots(SceneObject& parent) {
     auto& overlay = AddOverlay<KeySlotsRect3DOverlayUI>(parent, OverlayTypes::KeySlotsRect3DOverlayUI);
-    for (const float fromRight : {212.0f, 144.0f, 76.0f}) overlay._keySlots.push_back(AddSlot(overlay.Object(), fromRight));
+    for (const float fromRight : {212.0f, 144.0f, 76.0f})
+        overlay._keySlots.push_back(AddSlot(overlay.Object(), fromRight));
     overlay._movingKey = AddTrinket(overlay.Object(), "MovingKey", KeyMesh(), {}, kKeySide).Object().SetActive(false);
 }
 

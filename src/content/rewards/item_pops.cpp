@@ -31,7 +31,8 @@ struct OfferClips {
     /// It is only seen once the item is won, from `time` on.
     void Reveal(SceneObject& object, float time) {
         object.SetLocalScale(0);
-        open.Scale(object, {{time, 0}, {time + 0.4f, 1, Ease::OutBack}, {kLeaveTime, 1}, {kWonSeconds, 0, Ease::InBack}});
+        open.Scale(object,
+                   {{time, 0}, {time + 0.4f, 1, Ease::OutBack}, {kLeaveTime, 1}, {kWonSeconds, 0, Ease::InBack}});
     }
 };
 
@@ -73,7 +74,8 @@ void AddStarBurst(SceneObject& parent, AnimationClip& open) {
     for (int index = 0; index < kStars; ++index) {
         const float angle = Math::kTau * static_cast<float>(index) / kStars;
         const Vector3 reach = Vector3(std::cos(angle), std::sin(angle), 0) * (index % 2 ? 340.0f : 460.0f);
-        SceneObject& star = Look::Icon(parent, "Star", Layout::Centered({90, 90}), Icons::kStar).Object().SetLocalScale(0);
+        SceneObject& star =
+            Look::Icon(parent, "Star", Layout::Centered({90, 90}), Icons::kStar).Object().SetLocalScale(0);
         open.Position(star, {{0.2f, reach * 0.3f}, {1.3f, reach, Ease::OutQuart}})
             .Scale(star, {{0.2f, 0}, {0.35f, 1}, {0.9f, 1}, {1.3f, 0}})
             .Rotation(star, Spin(0, 200, 0.2f, 1.3f, Ease::OutQuad));
@@ -86,14 +88,16 @@ void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     game._canvas = Look::AddCanvas(game.Object(), "Canvas", Depths::kRewardGame);
     SceneObject& dimmer = Look::Dimmer(game._canvas->Object()).Object();
     SceneObject& card = Look::Card(game._canvas->Object(), "Card", Layout::Centered({840, 1110}, {0, 10})).Object();
-    SceneObject& window = Look::Panel(card, "Window", Layout::At(Anchor::kTop, {0, -330}, {760, 580}), hue, 40).Object();
+    SceneObject& window =
+        Look::Panel(card, "Window", Layout::At(Anchor::kTop, {0, -330}, {760, 580}), hue, 40).Object();
     window.Require<Image>().bottomColor = hue.Lighter(0.5f);
     SceneObject& middle = AddElement(window, "Middle", Layout::Centered({500, 500}, {0, -36}));
     KeepTurning(Look::Icon(middle, "Rays", Layout::Fill(), "screens/rays.svg").Object(), {0, 0, -360}, 24);
     SceneObject& bounce = AddElement(middle, "Bounce", Layout::Fill(30));
     game._changeableShowRewardedObjectImage = Look::Icon(bounce, "Picture", Layout::Fill(), "");
     KeepRocking(game._changeableShowRewardedObjectImage->Object(), {0, 0, 4}, 2.6f);
-    game._changeableShowRewardedObjectName = Look::Label(card, "ItemName", Layout::At(Anchor::kTop, {0, -684}, {740, 100}), "", 76);
+    game._changeableShowRewardedObjectName =
+        Look::Label(card, "ItemName", Layout::At(Anchor::kTop, {0, -684}, {740, 100}), "", 76);
     AddBanner(card, heading, 10);
 
     OfferClips clips;
@@ -103,13 +107,15 @@ void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     clips.open.Value(OpacityOf(dimmer), {{kLeaveTime, 1}, {kWonSeconds, 0}})
         .Scale(bounce, {{0, 1}, {0.2f, 0.8f}, {0.9f, 1.15f, Ease::OutElastic}});
     AddStarBurst(middle, clips.open);
-    AddButtons(game, card, Layout::At(Anchor::kBottom, {0, 282}, {560, 150}), Layout::At(Anchor::kBottom, {0, 104}, {420, 132}), clips);
+    AddButtons(game, card, Layout::At(Anchor::kBottom, {0, 282}, {560, 150}),
+               Layout::At(Anchor::kBottom, {0, 104}, {420, 132}), clips);
     Animate(game, clips);
 }
 
 SceneObject& AddNamePlate(Sashimi& game, SceneObject& canvas) {
     SceneObject& plate = Look::Pill(canvas, "NamePlate", Layout::At({0.5f, 0.12f}, {0, 300}, {700, 124})).Object();
-    game._changeableShowRewardedObjectImage = Look::Icon(plate, "Picture", Layout::At(Anchor::kLeft, {84, 0}, {108, 108}), "");
+    game._changeableShowRewardedObjectImage =
+        Look::Icon(plate, "Picture", Layout::At(Anchor::kLeft, {84, 0}, {108, 108}), "");
     game._changeableShowRewardedObjectName = Look::Label(plate, "ItemName", Layout::Inset(150, 8, 50, 8), "", 68);
     game._changeableShowRewardedObjectName->wrap = false;
     return plate;
@@ -122,10 +128,17 @@ void AddGift(SceneObject& stand, OfferClips& clips) {
     const Vector3 shut{0, kGiftHeight, 0};
     SceneObject& lid = AddMesh(shaken, "Lid", GiftLidMesh(), shut).Object();
     AnimationClip fidget(1.8f);
-    fidget.Rotation(shaken, {{0.9f, Vector3(0)}, {1, {0, 0, 6}}, {1.15f, {0, 0, -6}}, {1.3f, {0, 0, 4}}, {1.45f, Vector3(0)}})
-        .Position(shaken, {{0.9f, Vector3(0)}, {1.1f, {0, 0.16f, 0}, Ease::OutQuad}, {1.6f, Vector3(0), Ease::OutBounce}});
+    fidget
+        .Rotation(shaken,
+                  {{0.9f, Vector3(0)}, {1, {0, 0, 6}}, {1.15f, {0, 0, -6}}, {1.3f, {0, 0, 4}}, {1.45f, Vector3(0)}})
+        .Position(shaken,
+                  {{0.9f, Vector3(0)}, {1.1f, {0, 0.16f, 0}, Ease::OutQuad}, {1.6f, Vector3(0), Ease::OutBounce}});
     AddUnscaledAnimator(shaken).AddState("Fidget", fidget.Loop());
-    clips.open.Stretch(box, {{0, Vector3(1)}, {0.25f, {1.15f, 0.75f, 1.15f}}, {0.4f, {0.9f, 1.15f, 0.9f}}, {0.7f, Vector3(0), Ease::InBack}})
+    clips.open
+        .Stretch(box, {{0, Vector3(1)},
+                       {0.25f, {1.15f, 0.75f, 1.15f}},
+                       {0.4f, {0.9f, 1.15f, 0.9f}},
+                       {0.7f, Vector3(0), Ease::InBack}})
         .Position(lid, {{0, shut}, {0.25f, shut * 0.75f}, {0.9f, {0.9f, 3.2f, 0}, Ease::OutQuad}})
         .Rotation(lid, Spin(0, -150, 0.25f, 0.9f))
         .Scale(lid, {{0.65f, 1}, {0.9f, 0}});
@@ -134,7 +147,8 @@ void AddGift(SceneObject& stand, OfferClips& clips) {
 /// The item itself, turning on a pedestal, or wrapped until it is won.
 void FurnishShowroom(Sashimi& game, const char* heading, Color top, Color bottom) {
     game.Object().Add<LevelLightKeeper>();
-    const StageSetup setup{.camera = {.target = {0, 0.42f, 0}, .distance = 8.2f, .pitch = 20}, .sunYaw = 32, .sunPitch = 46};
+    const StageSetup setup{
+        .camera = {.target = {0, 0.42f, 0}, .distance = 8.2f, .pitch = 20}, .sunYaw = 32, .sunPitch = 46};
     const Showroom showroom = AddShowroom(game.Object(), setup, top, bottom);
     game._camera = showroom.camera;
     game._canvas = showroom.canvas;
@@ -161,7 +175,8 @@ void FurnishShowroom(Sashimi& game, const char* heading, Color top, Color bottom
         clips.open.Rotation(item, {{0, Vector3(0)}, {1.2f, {0, 720, 0}, Ease::OutCubic}});
     }
     clips.open.Call(0.35f, Plays(Unscaled(AddConfetti(showroom.world, {0, 0.9f, -0.8f}, 2.6f))));
-    AddButtons(game, canvas, Layout::At(Anchor::kBottom, {230, 310}, {520, 160}), Layout::At(Anchor::kBottom, {-280, 310}, {420, 140}), clips);
+    AddButtons(game, canvas, Layout::At(Anchor::kBottom, {230, 310}, {520, 160}),
+               Layout::At(Anchor::kBottom, {-280, 310}, {420, 140}), clips);
     Animate(game, clips);
 }
 
@@ -181,12 +196,15 @@ void AddItemPops(MicroGameSystemManager& host) {
     using enum MicroGameTypes;
     using namespace Palette;
     AddOffer<Sashimi>(host, SashimiItemRW, [](Sashimi& game) { FurnishCard(game, "New Look!", kBlue); });
-    AddOffer<SashimiWithMoney>(host, SashimiItemWithMoney, [](Sashimi& game) { FurnishCard(game, "For Sale!", kViolet); });
-    AddOffer<Sashimi>(host, SashimiCharacterRW, [](Sashimi& game) { FurnishShowroom(game, "New Look!", kSky.Lighter(0.3f), kBlue); });
+    AddOffer<SashimiWithMoney>(host, SashimiItemWithMoney,
+                               [](Sashimi& game) { FurnishCard(game, "For Sale!", kViolet); });
+    AddOffer<Sashimi>(host, SashimiCharacterRW,
+                      [](Sashimi& game) { FurnishShowroom(game, "New Look!", kSky.Lighter(0.3f), kBlue); });
     AddOffer<SashimiWithMoney>(host, SashimiCharacterWithMoney, [](Sashimi& game) {
         FurnishShowroom(game, "For Sale!", kGreen.Lighter(0.55f), kTeal.Lighter(0.15f));
     });
-    AddOffer<::MysteryBox>(host, MysteryBox, [](Sashimi& game) { FurnishShowroom(game, "Mystery Gift!", kLilac.Lighter(0.3f), kViolet); });
+    AddOffer<::MysteryBox>(
+        host, MysteryBox, [](Sashimi& game) { FurnishShowroom(game, "Mystery Gift!", kLilac.Lighter(0.3f), kViolet); });
 }
 
 }  // namespace Content::Rewards

@@ -22,7 +22,8 @@ Mesh Coin() {
 
 Mesh Gem() {
     Model model;
-    model.Add(Shape::Lathe({{0.01f, -0.48f}, {0.5f, 0.14f}, {0.3f, 0.4f}}, {.sides = 7}), Finish::Glossy(kGemColor)).Flat();
+    model.Add(Shape::Lathe({{0.01f, -0.48f}, {0.5f, 0.14f}, {0.3f, 0.4f}}, {.sides = 7}), Finish::Glossy(kGemColor))
+        .Flat();
     return model.Merged();
 }
 
@@ -79,15 +80,22 @@ MeshPtr ChestBodyMesh(const ChestStyle& style) {
     return MeshCache::Get(std::string("chest body ") + style.name, [&] {
         Model model;
         for (int plank = 0; plank < 2; ++plank) {
-            model.Add(Shape::RoundedBox({0.96f, 0.22f, 0.64f}, 0.04f, 1), Finish::Wood(style.wood.Darker(0.1f * (1 - plank))))
+            model
+                .Add(Shape::RoundedBox({0.96f, 0.22f, 0.64f}, 0.04f, 1),
+                     Finish::Wood(style.wood.Darker(0.1f * (1 - plank))))
                 .At({0, 0.12f + 0.2f * plank, 0});
         }
-        model.Add(Shape::Slab(Outlines::Rectangle({1.02f, 0.7f}, 0.05f), 0.08f, 0, {Outlines::Rectangle({0.86f, 0.54f})}),
-                  MetalOf(style))
+        model
+            .Add(
+                Shape::Slab(Outlines::Rectangle({1.02f, 0.7f}, 0.05f), 0.08f, 0, {Outlines::Rectangle({0.86f, 0.54f})}),
+                MetalOf(style))
             .At({0, 0.43f, 0});
-        model.Add(Shape::RoundedBox({0.13f, 0.42f, 0.69f}, 0.025f, 1), MetalOf(style)).At({0.33f, 0.21f, 0}).Mirrored(Axis::X);
+        model.Add(Shape::RoundedBox({0.13f, 0.42f, 0.69f}, 0.025f, 1), MetalOf(style))
+            .At({0.33f, 0.21f, 0})
+            .Mirrored(Axis::X);
         model.Add(Shape::RoundedBox({0.24f, 0.26f, 0.08f}, 0.035f, 1), MetalOf(style)).At({0, 0.34f, -0.35f});
-        model.Add(Shape::Extrude(Outlines::Circle(0.045f, 8), 0.02f, 0), Finish::Matte(Palette::kInk)).At({0, 0.37f, -0.39f});
+        model.Add(Shape::Extrude(Outlines::Circle(0.045f, 8), 0.02f, 0), Finish::Matte(Palette::kInk))
+            .At({0, 0.37f, -0.39f});
         model.Add(Shape::RoundedBox({0.04f, 0.1f, 0.02f}, 0), Finish::Matte(Palette::kInk)).At({0, 0.31f, -0.39f});
         return model.Merged();
     });
@@ -97,7 +105,9 @@ MeshPtr ChestLidMesh(const ChestStyle& style) {
     return MeshCache::Get(std::string("chest lid ") + style.name, [&] {
         const Vector3 middle{0, 0.04f, -kChestHinge.z};
         Model model;
-        model.Add(Shape::Extrude(Dome(0.32f, 0.27f), 0.96f, 0.03f), Finish::Wood(style.wood)).Turned({0, 90, 0}).At(middle);
+        model.Add(Shape::Extrude(Dome(0.32f, 0.27f), 0.96f, 0.03f), Finish::Wood(style.wood))
+            .Turned({0, 90, 0})
+            .At(middle);
         model.Add(Shape::Extrude(Dome(0.345f, 0.3f), 0.13f, 0.015f), MetalOf(style))
             .Turned({0, 90, 0})
             .At(middle + Vector3(0.33f, 0, 0))
@@ -131,9 +141,14 @@ MeshPtr GiftBoxMesh() {
         const Vector3 middle{0, kGiftHeight / 2, 0};
         Model model;
         model.Add(Shape::RoundedBox({1, kGiftHeight, 1}, 0.06f), Palette::kCoral).At(middle);
-        model.Add(Shape::RoundedBox({0.22f, kGiftHeight + 0.005f, 1.03f}, 0.02f, 1), kBrightGold).At(middle).Around(Axis::Y, 2 * 2);
-        for (const Vector2& spot : {Vector2(0.3f, 0.18f), Vector2(0.33f, 0.5f), Vector2(-0.33f, 0.2f), Vector2(-0.28f, 0.48f)}) {
-            model.Add(Shape::Ellipsoid({0.07f, 0.07f, 0.012f}, 10), Palette::kWhite).At({spot, -0.5f}).Around(Axis::Y, 4);
+        model.Add(Shape::RoundedBox({0.22f, kGiftHeight + 0.005f, 1.03f}, 0.02f, 1), kBrightGold)
+            .At(middle)
+            .Around(Axis::Y, 2 * 2);
+        for (const Vector2& spot :
+             {Vector2(0.3f, 0.18f), Vector2(0.33f, 0.5f), Vector2(-0.33f, 0.2f), Vector2(-0.28f, 0.48f)}) {
+            model.Add(Shape::Ellipsoid({0.07f, 0.07f, 0.012f}, 10), Palette::kWhite)
+                .At({spot, -0.5f})
+                .Around(Axis::Y, 4);
         }
         return model.Merged();
     });
@@ -144,7 +159,9 @@ MeshPtr GiftLidMesh() {
         Model model;
         model.Add(Shape::RoundedBox({1.12f, 0.24f, 1.12f}, 0.06f), Palette::kCoral.Lighter(0.12f)).At({0, 0.04f, 0});
         for (const float yaw : {0.0f, 90.0f}) {
-            model.Add(Shape::RoundedBox({0.23f, 0.265f, 1.15f}, 0.04f, 1), kBrightGold).Turned({0, yaw, 0}).At({0, 0.04f, 0});
+            model.Add(Shape::RoundedBox({0.23f, 0.265f, 1.15f}, 0.04f, 1), kBrightGold)
+                .Turned({0, yaw, 0})
+                .At({0, 0.04f, 0});
         }
         model.Add(Shape::Torus(0.17f, 0.055f, 16, 8), kBrightGold)
             .Scaled({1.35f, 2.2f, 0.85f})

@@ -29,10 +29,11 @@ struct WheelStyle {
 
 constexpr Color kGold = Color::Hex(0xFFC21F);
 constexpr Color kCream = Color::Hex(0xFFF0B8);
-constexpr WheelStyle kSoft{"SoftWheel",
-                           Color::Hex(0x5B43C4),
-                           {Palette::kCoral, Palette::kOrange, Palette::kGreen, Palette::kBlue, Palette::kViolet, Palette::kTeal},
-                           {50, 100, 75, 200, 25, 150}};
+constexpr WheelStyle kSoft{
+    "SoftWheel",
+    Color::Hex(0x5B43C4),
+    {Palette::kCoral, Palette::kOrange, Palette::kGreen, Palette::kBlue, Palette::kViolet, Palette::kTeal},
+    {50, 100, 75, 200, 25, 150}};
 constexpr WheelStyle kGolden{"RewardedWheel",
                              kGold,
                              {Palette::kViolet, kCream, Palette::kOrange, kCream, Palette::kOrange, kCream},
@@ -77,7 +78,8 @@ MeshPtr WedgeMesh() {
             wedge.push_back(Vector2(std::sin(angle), std::cos(angle)) * kRadius);
         }
         Model model;
-        model.Add(Shape::Extrude(Outlines::Rounded(wedge, 0.2f, 2), 0.4f, 0.09f), Finish::Rubber(Color::White())).At({0, -kSliceRadius, 0});
+        model.Add(Shape::Extrude(Outlines::Rounded(wedge, 0.2f, 2), 0.4f, 0.09f), Finish::Rubber(Color::White()))
+            .At({0, -kSliceRadius, 0});
         return model.Merged();
     });
 }
@@ -87,9 +89,13 @@ MeshPtr FrameMesh(const WheelStyle& style) {
         const Vector3 facing{90, 0, 0};
         const Finish rim{style.rim, 0.8f, 0.15f};
         Model model;
-        model.Add(Shape::Cylinder(kRadius + 0.1f, 0.2f, 0, 32), Finish::Matte(style.rim.Darker(0.2f))).Turned(facing).At({0, 0, 0.35f});
+        model.Add(Shape::Cylinder(kRadius + 0.1f, 0.2f, 0, 32), Finish::Matte(style.rim.Darker(0.2f)))
+            .Turned(facing)
+            .At({0, 0, 0.35f});
         model.Add(Shape::Torus(kRadius + 0.22f, 0.46f, 56, 10), rim).Turned(facing);
-        model.Add(Shape::Sphere(0.2f, 10), Finish::Glossy(Color::Hex(0xFFFBE8))).At({0, kRadius + 0.2f, -0.4f}).Around(Axis::Z, 18);
+        model.Add(Shape::Sphere(0.2f, 10), Finish::Glossy(Color::Hex(0xFFFBE8)))
+            .At({0, kRadius + 0.2f, -0.4f})
+            .Around(Axis::Z, 18);
         model.Add(Shape::Cylinder(0.95f, 0.7f, 0.2f, 24), rim).Turned(facing).At({0, 0, -0.3f});
         model.Add(Shape::Extrude(Outlines::Star(0.68f, 0.36f), 0.3f, 0.08f), Finish::Glossy(kCream)).At({0, 0, -0.7f});
         return model.Merged();
@@ -135,7 +141,8 @@ Kind& AddWheel(SceneObject& parent, const WheelStyle& style) {
     SceneObject& root = parent.AddChild(style.name);
     root.Add<BoxCollider>(Vector3(2 * kRadius, 2 * kRadius, 1)).IsTrigger = true;
     Kind& wheel = root.Add<Kind>();
-    SceneObject& disc = AddPart(root, "Disc", FrameMesh(style)).Object().SetLocalEulerAngles({0, 0, -kSliceDegrees / 2});
+    SceneObject& disc =
+        AddPart(root, "Disc", FrameMesh(style)).Object().SetLocalEulerAngles({0, 0, -kSliceDegrees / 2});
     wheel.WheelObject = disc;
     for (int index = 0; index < Wheel::kSlices; ++index) wheel.Slices.push_back(AddSlice(disc, index, style));
     root.Add<Clicker>(disc, AddPart(root, "Pointer", PointerMesh(), {0, kRadius + 0.55f, -1}).Object());
@@ -150,7 +157,8 @@ RewardedWheel& AddGoldenWheel(SceneObject& parent) {
     wheel._mainSlice = wheel.Slices.front();
     AnimationClip shine(kSeconds);
     for (int index = 0; index < kGlints; ++index) {
-        const Vector3 place = Math::Euler({0, 0, 25 + 360.0f * 3 * index / kGlints}) * Vector3(0, kRadius + 0.2f, -1.2f);
+        const Vector3 place =
+            Math::Euler({0, 0, 25 + 360.0f * 3 * index / kGlints}) * Vector3(0, kRadius + 0.2f, -1.2f);
         const float start = 0.15f * index;
         SceneObject& glint = AddSprite(wheel.Object(), Icons::kSparkle, place, 1.7f).Object();
         shine.Scale(glint, {{start, 0}, {start + 0.3f, 1}, {start + 0.65f, 0}});
@@ -189,7 +197,9 @@ Wheel3DButton& AddButton(SceneObject& parent, std::string name, float x, float w
 }
 
 void AddButtons(WheelOfFortuneLevelManager& layout) {
-    const auto face = [](const Handle<Wheel3DButton>& button) -> SceneObject& { return *button->Object().Children().front(); };
+    const auto face = [](const Handle<Wheel3DButton>& button) -> SceneObject& {
+        return *button->Object().Children().front();
+    };
     SceneObject& parent = layout.Object();
     layout.TurnButton = AddButton(parent, "TurnButton", 0, 6, Palette::kGreen);
     AddWorldTitle(face(layout.TurnButton), "Spin!", {0, 0.1f, -0.3f}, 1.15f);
@@ -206,7 +216,8 @@ MicroGameManager& FurnishWheelOfFortune(SceneObject& root) {
     auto& game = root.SetName("WheelOfFortune").SetActive(false).Add<WheelOfFortuneManager>();
     root.Add<LevelLightKeeper>();
     // A won slice rises to a fixed place, ten units in front of the origin.
-    const StageSetup setup{.camera = {.target = {0, -0.2f, 0}, .distance = 30, .pitch = 0}, .sunYaw = 22, .sunPitch = 28};
+    const StageSetup setup{
+        .camera = {.target = {0, -0.2f, 0}, .distance = 30, .pitch = 0}, .sunYaw = 22, .sunPitch = 28};
     const Showroom showroom = AddShowroom(root, setup, Palette::kSky.Lighter(0.35f), Color::Hex(0x8FB4FF));
     game._microGameType = MicroGameTypes::Spinner;
     game._camera = showroom.camera;

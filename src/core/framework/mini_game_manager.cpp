@@ -3,6 +3,7 @@
 #include "core/config/game_config.h"
 #include "core/managers/game_manager.h"
 #include "core/managers/micro_game_system_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/sound_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
@@ -10,7 +11,6 @@
 #include "engine/render/camera.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "ui/popups/rewarded_option_popup_ui.h"
-#include "core/managers/rewarded_keys_manager.h"
 
 namespace GameMechBehaviours::MiniGames {
 namespace {

@@ -2,11 +2,11 @@
 
 #include "core/config/game_config.h"
 #include "core/managers/level_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/sound_manager.h"
 #include "engine/math/saturating.h"
-#include "ui/panels/game_panel_ui.h"
-#include "core/managers/rewarded_keys_manager.h"
 #include "ui/overlays/bubbles.h"
+#include "ui/panels/game_panel_ui.h"
 
 namespace Managers {
 namespace {
@@ -45,7 +45,8 @@ void GameDataManager::Initialize() {
     ChestPayouts::ChestOpened.Subscribe(*this, &GameDataManager::OnChestOpened);
     GamePanelUI::VibrationButtonClicked.Subscribe(*this, &GameDataManager::OnVibrationButtonClicked);
     GamePanelUI::SoundButtonClicked.Subscribe(*this, &GameDataManager::OnSoundButtonClicked);
-    Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Subscribe(*this, &GameDataManager::OnMoneyBubbleRewardedWatched);
+    Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Subscribe(*this,
+                                                                      &GameDataManager::OnMoneyBubbleRewardedWatched);
 }
 
 bool GameDataManager::IsSoundEnabled() {

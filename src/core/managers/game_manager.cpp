@@ -6,6 +6,7 @@
 #include "core/managers/micro_game_system_manager.h"
 #include "core/managers/mini_game_system_manager.h"
 #include "core/managers/rate_us_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/rewarded_object_manager.h"
 #include "core/managers/sound_manager.h"
 #include "core/managers/tutorial_manager.h"
@@ -14,7 +15,6 @@
 #include "engine/app/application.h"
 #include "engine/input/input.h"
 #include "ui/popups/level_end_popup_ui.h"
-#include "core/managers/rewarded_keys_manager.h"
 
 namespace Managers {
 namespace {

@@ -3,12 +3,12 @@
 #include "core/managers/game_manager.h"
 #include "core/managers/level_analytics.h"
 #include "core/managers/level_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "ui/overlays/mini_game_description_overlay_ui.h"
-#include "core/managers/rewarded_keys_manager.h"
 
 namespace Managers {
 namespace {
@@ -44,7 +44,8 @@ void MiniGameSystemManager::Initialize() {
     });
     LevelManager::LevelRestarted.Subscribe(*this, &MiniGameSystemManager::OnLevelRestarted);
     LevelManager::LevelSessionStarted.Subscribe(*this, [this] { _transitionCamera->Object().SetActive(false); });
-    RewardedKeysManager::ChestMiniGameOpening.Subscribe(*this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
+    RewardedKeysManager::ChestMiniGameOpening.Subscribe(
+        *this, &MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable);
     RewardedKeysManager::RewardedGameClosed.Subscribe(*this, &MiniGameSystemManager::OnReturnToMinigame);
 }
 

@@ -76,7 +76,8 @@ void RewardedKeysManager::Initialize() {
 }
 
 void RewardedKeysManager::Start() {
-    if (GameConfig::CanShowKeySlotsOverlay()) GameManager::UIManager().OpenOverlay(OverlayTypes::KeySlotsRect3DOverlayUI);
+    if (GameConfig::CanShowKeySlotsOverlay())
+        GameManager::UIManager().OpenOverlay(OverlayTypes::KeySlotsRect3DOverlayUI);
 }
 
 void RewardedKeysManager::OnFrontMicroGameFinishedOrNeverOpened() {
@@ -96,7 +97,8 @@ void RewardedKeysManager::ReopenKeyLayer() {
 }
 
 void RewardedKeysManager::CheckKeysAndDo(Action onChecked) {
-    const bool opensRoom = IsKeyOnOffer() && KeyBubbleOverlay().PopIfNotPopped() && _instance->_roomState != RoomState::Closed;
+    const bool opensRoom =
+        IsKeyOnOffer() && KeyBubbleOverlay().PopIfNotPopped() && _instance->_roomState != RoomState::Closed;
     if (!opensRoom) return onChecked();
     WhenRoomIsClosed(*_instance, [onChecked] { Delay(*_instance, kAfterRoomSeconds, onChecked); });
 }

@@ -5,8 +5,8 @@
 #include "core/utilities/extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/text.h"
-#include "ui/panels/game_panel_ui.h"
 #include "ui/overlays/floating_overlays_handler.h"
+#include "ui/panels/game_panel_ui.h"
 
 namespace Managers {
 namespace {

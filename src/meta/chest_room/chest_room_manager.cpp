@@ -5,9 +5,9 @@
 #include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/ui_manager.h"
 #include "core/utilities/extensions.h"
+#include "engine/base/trace.h"
 #include "engine/canvas/button.h"
 #include "services/maravex/ads/mx_ad_utility.h"
-#include "engine/base/trace.h"
 
 namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 namespace {

@@ -43,7 +43,9 @@ void Wheel::RotateWheel() {
     const float from = -Math::Repeat(-WheelObject->LocalEulerAngles().z, 360);
     const float to = -kSliceDegrees * (rotationCount + 0.5f) - Random::Game().Range(-kJitterDegrees, kJitterDegrees);
     const auto turn = [this](float degrees) { WheelObject->SetLocalEulerAngles({0, 0, degrees}); };
-    Tween::Value(*this, from, to, kSpinSeconds, turn).Ease(Ease::OutExpo).Unscaled().OnComplete([this] { OnStopped(); });
+    Tween::Value(*this, from, to, kSpinSeconds, turn).Ease(Ease::OutExpo).Unscaled().OnComplete([this] {
+        OnStopped();
+    });
 }
 
 void Wheel::OnStopped() {

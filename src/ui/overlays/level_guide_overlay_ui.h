@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/managers/rewarded_keys_manager.h"
 #include "engine/canvas/canvas.h"
 #include "ui/screens/base_ui.h"
-#include "core/managers/rewarded_keys_manager.h"
 
 namespace UI::Overlays {
 

@@ -3,12 +3,12 @@
 #include "core/managers/game_data_manager.h"
 #include "core/managers/level_manager.h"
 #include "core/managers/mini_game_system_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/utilities/anim_event_trigger_detector.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
 #include "ui/popups/level_end_popup_ui.h"
-#include "core/managers/rewarded_keys_manager.h"
 
 namespace UI::Panels {
 

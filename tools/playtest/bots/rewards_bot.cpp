@@ -1,4 +1,5 @@
 #include "core/managers/mini_game_system_manager.h"
+#include "engine/base/per_run.h"
 #include "engine/canvas/button.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatch.h"
@@ -11,7 +12,6 @@
 #include "playtest/sight.h"
 #include "ui/overlays/bubbles.h"
 #include "ui/overlays/floating_overlays_handler.h"
-#include "engine/base/per_run.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ Vector2 ScreenPointOfBubble(const BubbleElement& bubble) {
 /// A bubble is the same object in every level, so the level's game stands for a money bubble's offer.
 bool IsWorthATap(BubbleElement& bubble) {
     const Handle<MiniGameManager> game = MiniGameSystemManager::CurrentMiniGameManager;
-    if (!game || !game->IsPlayable() || Pointers::HandlerAt(ScreenPointOfBubble(bubble)) != &bubble.Object()) return false;
+    if (!game || !game->IsPlayable() || Pointers::HandlerAt(ScreenPointOfBubble(bubble)) != &bubble.Object())
+        return false;
     return bubble.Object().Get<Floating3DRewardedKeyBubbleUIElement>() || Attempts::IsNew(*game);
 }
 
@@ -130,9 +131,7 @@ Routine LetItPass(Bot&, BubbleElement&) {
 }  // namespace
 
 std::vector<Situation> CollectingRewards() {
-    return {When<ChestOpeningMetaMiniGameManager>(OpenChests),
-            When<WheelOfFortuneManager>(SpinWheels),
-            WhenAny<Sashimi>(AnswerOffer),
-            WhenAny<BubbleElement>(PopBubble, IsWorthATap),
+    return {When<ChestOpeningMetaMiniGameManager>(OpenChests), When<WheelOfFortuneManager>(SpinWheels),
+            WhenAny<Sashimi>(AnswerOffer), WhenAny<BubbleElement>(PopBubble, IsWorthATap),
             WhenAny<BubbleElement>(LetItPass, IsInTheWay)};
 }
