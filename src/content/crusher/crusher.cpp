@@ -227,7 +227,7 @@ void RigCamera(SceneObject& camera) {
 void BuildScene(SceneObject& root) {
     const CameraPose pose{.target = {-0.15f, 1.3f, 0.45f}, .distance = 11.4f, .pitch = 22, .yaw = kCameraYaw};
     auto& bridge = AddStage<CrushingThingsBridgingManager>(
-        root, {.camera = pose, .floor = {0, kFloorY, 0}, .floorSize = 14, .sunYaw = 30, .sunPitch = 44});
+        root, {.camera = pose, .floor = {0, kFloorY, 0}, .floorSize = 16, .sunYaw = 30, .sunPitch = 44});
     RigCamera(bridge.Camera->Object());
     AddMesh(bridge.Object(), "Machine", MeshCache::Get("crusher/machine", MachineMesh));
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);

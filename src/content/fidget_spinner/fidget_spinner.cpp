@@ -89,7 +89,8 @@ void BuildScene(SceneObject& root) {
     bridge.OnFinishGame.Subscribe(confetti, [&confetti](bool won) {
         if (won) confetti.Play();
     });
-    const HandPhase hint{.from = kHub + Vector3(0.1f, 0, -1.4f), .to = kHub + Vector3(1.4f, 0, 0), .seconds = 0.7f};
+    const HandPhase hint{
+        .from = kHub + Vector3(-0.1f, 0, -1.35f), .to = kHub + Vector3(1.1f, 0, -0.15f), .seconds = 0.7f};
     AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 
