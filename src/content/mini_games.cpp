@@ -5,6 +5,9 @@
 #include "content/hot_knife/hot_knife.h"
 #include "content/plasma_ball/plasma_ball.h"
 #include "content/plane/plane_game.h"
+#include "content/eater/eater.h"
+#include "content/extraction/extraction.h"
+#include "content/water_gun/water_gun.h"
 #include "content/popit/pop_it.h"
 #include "content/sander/sanders.h"
 #include "content/shredder/shredders.h"
@@ -18,6 +21,9 @@ namespace Content {
 std::vector<MiniGameEntry> MiniGames() {
     std::vector<MiniGameEntry> games;
     games.push_back(Sander::SpinningSander());
+    games.push_back(WaterGun::Game());
+    games.push_back(Extraction::Game());
+    games.push_back(Eater::Game());
     games.push_back(Sander::SteeringSander());
     games.push_back(Sander::TwoObjectSander());
     games.push_back(HandPlane::Game());

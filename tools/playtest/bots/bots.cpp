@@ -15,6 +15,8 @@ std::vector<Situation> KnownSituations() {
 
     // Mini-games.
     known.push_back(Planing());
+    known.push_back(Extracting());
+    known.push_back(Spraying());
     known.push_back(PlayingPopIt());
     known.push_back(Sanding());
     known.push_back(Squeezing());

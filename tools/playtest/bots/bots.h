@@ -10,6 +10,8 @@ std::vector<Situation> CollectingRewards();
 
 // Each is in the file of its game.
 Situation Planing();
+Situation Extracting();
+Situation Spraying();
 Situation PlayingPopIt();
 Situation Sanding();
 Situation Squeezing();

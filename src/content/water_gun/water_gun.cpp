@@ -1,0 +1,195 @@
+#include "content/water_gun/water_gun.h"
+
+#include "content/common/effects.h"
+#include "content/common/stage.h"
+#include "content/screens/mini_game_widgets.h"
+#include "content/water_gun/models.h"
+#include "core/managers/sound_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/paint/change_counter.h"
+#include "engine/paint/paint_brush.h"
+#include "engine/paint/paint_layer.h"
+#include "engine/physics/collider.h"
+#include "engine/render/line_renderer.h"
+#include "minigames/water_gun/cleaning_sander_canvas_bar.h"
+#include "minigames/water_gun/spinning_sander_cleaning_minigame_manager.h"
+#include "minigames/water_gun/water_jet.h"
+#include "platform/look/icons.h"
+
+namespace Content::WaterGun {
+namespace {
+
+using namespace MiniGame::SpinningSander_Minigame::Scripts;
+using namespace MiniGame::SpinningSanderCleaning_Minigame;
+using namespace Palette;
+using MiniGame::SpinningSanderCleaning_Minigame::Scripts::CleaningSanderCanvasBar;
+
+constexpr int kPrize = 60;
+/// The share of the mud that must go; the rest is rinsed off at the end.
+constexpr float kCleanEnough = 0.95f;
+constexpr float kWaterY = -0.7f;
+constexpr float kJetRange = 4;
+constexpr Color kWater = Color::Hex(0x7FD4FF);
+const Vector3 kGunStart{-2.2f, -0.3f, 0};
+
+// The gun points along +x, so that is the way the camera looks.
+const StageSetup kStage{.camera = {.target = {0, -0.2f, 0}, .distance = 5.9f, .pitch = 17, .yaw = 90},
+                        .floor = {0, kWaterY - 0.42f, 0},
+                        .floorSize = 6,
+                        .sunYaw = 30,
+                        .sunPitch = 38};
+
+SceneObject& AddSplash(SceneObject& parent) {
+    SceneObject& splash = parent.AddChild("Splash");
+    AddParticles(splash, "Drops", {}, -Math::kRight,
+                 {.mesh = DropletMesh(),
+                  .rate = 130,
+                  .loop = true,
+                  .shape = EmitterShape::Ring(0.05f, 25),
+                  .lifetime = {0.3f, 0.55f},
+                  .speed = {1, 2.2f},
+                  .size = {0.025f, 0.06f},
+                  .colors = {kWhite, kWater, kWater},
+                  .gravity = 6});
+    AddParticles(splash, "Mist", {}, -Math::kRight,
+                 {.material = Materials::Sprite(Icons::kSoftDot),
+                  .rate = 24,
+                  .loop = true,
+                  .lifetime = {0.2f, 0.3f},
+                  .speed = 0.4f,
+                  .size = {0.3f, 0.45f},
+                  .colors = {kWhite.WithAlpha(0.6f)},
+                  .alphaOverLife = {{0, 1}, {1, 0}}});
+    return splash;
+}
+
+LineRenderer& AddStream(SceneObject& nozzle, float width, Color color, int order) {
+    auto& stream = nozzle.Add<LineRenderer>(
+        Share(Material{.shading = Material::Shading::Unlit, .blend = Material::Blend::Alpha, .order = order}));
+    stream.width = width;
+    stream.taper = {{0, 0.3f}, {1, 1}};
+    stream.startColor = stream.endColor = color;
+    return stream;
+}
+
+CleaningLevelDataManager& BuildLevel(SceneObject& root) {
+    auto& gun = root.Add<WaterGunController>();
+    gun._object = root.AddChild("Gun", kGunStart);
+    gun._targetPosWithoutLerp = root.AddChild("Target");
+    gun._stepSize = 0.0012f;
+    gun._xMin = kGunStart.y - 0.3f;
+    gun._xMax = kGunStart.y + 0.3f;
+    gun._yMin = -0.6f;
+    gun._yMax = 0.6f;
+
+    SceneObject& nozzle = AddMesh(*gun._object, "Nozzle", GunMesh()).Object().SetLocalEulerAngles({-12, 90, 0});
+    auto& brush = nozzle.AddChild("Painter").SetActive(false).Add<PaintBrush>();
+    brush.RayLength = kJetRange;
+    brush.Reach = {0.22f, 0.22f, 0.5f};
+    gun._painter = brush.Object();
+    gun._waterParticle = AddParticles(nozzle, "Water", {}, Math::kForward,
+                                      {.mesh = DropletMesh(),
+                                       .loop = true,
+                                       .shape = EmitterShape::Cone(2.5f),
+                                       .lifetime = 0.28f,
+                                       .speed = 7,
+                                       .size = {0.04f, 0.07f},
+                                       .colors = {kWhite},
+                                       .followEmitter = true});
+
+    auto& jet = nozzle.Add<WaterJet>();
+    jet._gun = gun;
+    jet._streams = {AddStream(nozzle, 0.17f, kWater.WithAlpha(0.7f), 0), AddStream(nozzle, 0.06f, kWhite.WithAlpha(0.85f), 1)};
+    jet._splash = AddSplash(root);
+    jet._range = kJetRange;
+
+    auto& level = root.Add<CleaningLevelDataManager>();
+    level.Controller = gun;
+    return level;
+}
+
+ChangeCounterBehaviour& AddDuck(SceneObject& parent) {
+    SceneObject& duck = AddMesh(parent, "Duck", DuckMesh()).Object();
+    duck.Add<MeshCollider>(DuckMesh());
+    duck.Add<PaintLayer>().Untouched = MudAt;
+    auto& counter = duck.Add<ChangeCounter>(duck.Add<PaintableTexture>(DuckMesh(), glm::ivec2(192)));
+    counter.Region = [](Vector3 point) { return point.y > kWaterY + 0.1f; };
+    auto& goal = duck.Add<ChangeCounterBehaviour>();
+    goal.Counter = counter;
+    goal.PaintValue = kCleanEnough * counter.Total();
+    return goal;
+}
+
+/// The duck drops into the tub at the start; at the end it is rinsed, and leaps and twirls.
+void AddActing(SpinningSanderBridgingCleaningManager& bridge, SceneObject& actor) {
+    SceneObject& stage = bridge.Object();
+    auto& detector = stage.Add<AnimEventTriggerDetector>();
+    ParticleSystem& sparkles = AddSparkles(stage, {-0.7f, 0.2f, 0}, 2.2f);
+    ParticleSystem& confetti = AddConfetti(stage, {-0.6f, -0.3f, 0}, 2.8f);
+    PaintableTexture& mud = *bridge.PaintableTexture;
+    const auto rinse = [&mud](float reach) { mud.Paint({.toBrush = Math::Compose({}, {}, Vector3(1 / reach))}); };
+
+    AnimationClip opening(0.7f);
+    opening.Position(actor, {{0, {0, 0.7f, 0}}, {0.6f, {}, Ease::OutBounce}}).Call(0.7f, [&detector] { detector.OnAnimEventNonParam(); });
+    AnimationClip ending(1.5f);
+    ending.Value(rinse, {{0, 0.3f}, {0.3f, 2}})
+        .Position(actor, {{0.3f, {}}, {0.7f, {0, 0.5f, 0}, Ease::OutQuad}, {1.4f, {}, Ease::OutBounce}})
+        .Rotation(actor, {{0.3f, {}}, {1.2f, {0, 360, 0}}})
+        .Call(0.1f, [&sparkles] { sparkles.Play(); })
+        .Call(0.3f, [] { SoundManager::PlayOneShot(SoundTypes::Squish, 1.6f); })
+        .Call(0.6f, [&confetti] { confetti.Play(); });
+
+    bridge.AnimEventTriggerDetector = detector;
+    bridge.Animator = stage.Add<Animator>();
+    bridge.Animator->AddState("Opening", opening);
+    bridge.Animator->AddState("End", ending).OnTrigger("End");
+}
+
+void AddBar(Canvas& canvas, ChangeCounterBehaviour& goal) {
+    Image& fill = Look::ProgressBar(canvas.Object(), "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84}), kWater);
+    auto& bar = fill.Object().Add<CleaningSanderCanvasBar>();
+    bar._counterBehaviour = goal;
+    bar._canvasElements = {Look::Label(*fill.Object().Parent(), "Amount", Layout::Centered({200, 56}), "0%", 42), fill};
+}
+
+void AddHints(SpinningSanderBridgingCleaningManager& bridge) {
+    const HandPhase across{.from = {-1, -0.3f, 0.5f}, .to = Vector3(-1, -0.3f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
+    const HandPhase up{.from = {-1, -0.4f, -0.5f}, .to = Vector3(-1, 0.4f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
+    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {across, across, up});
+    bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
+    bridge.TutorialHandler->_easyTutorialHandler = phases;
+}
+
+void BuildScene(SceneObject& root) {
+    auto& bridge = AddStage<SpinningSanderBridgingCleaningManager>(root, kStage);
+    bridge.InputManager = AddTouchInput<SpinningSanderCleaningInputManager>(*bridge.Canvas);
+    SceneObject& bath = bridge.Object().AddChild("Bath").SetLocalEulerAngles({0, 90, 0});
+    AddMesh(bath, "Tub", TubMesh(), {0, kWaterY, 0});
+    // Catches a jet that just misses, so that it still rinses the duck's outline.
+    bath.AddChild("Backstop", {0, 0, 0.2f}).Add<BoxCollider>(Vector3(6, 6, 0.1f));
+
+    ChangeCounterBehaviour& goal = AddDuck(bath);
+    goal._onPaintEnd.Subscribe(bridge, &SpinningSanderBridgingCleaningManager::FinishGame);
+    bridge.PaintableTexture = goal.Counter->Surface;
+    AddActing(bridge, goal.Object());
+    AddBar(*bridge.Canvas, goal);
+    AddHints(bridge);
+}
+
+MiniGameManager& BuildManager(SceneObject& root) {
+    auto& manager = root.Add<SpinningSanderCleaningMinigameManager>();
+    manager._gameScore = kPrize;
+    manager._light.CustomSkyBox = Sweep(Color::Hex(0xA9B8FF));
+    manager._levelData = {BuildLevel};
+    return manager;
+}
+
+}  // namespace
+
+MiniGameEntry Game() {
+    return {MiniGameTypes::CleaningSander, BuildManager, BuildScene};
+}
+
+}  // namespace Content::WaterGun
