@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/cleaning/cleaning_scenes.h"
 #include "content/prototypes/prototypes.h"
 #include "engine/base/errors.h"
 
@@ -10,6 +11,8 @@ std::vector<ListedScene> StandaloneScenes() {
     scenes.push_back({"zen-garden", Content::ZenGarden::BuildScene});
     scenes.push_back({"ball-pit", Content::BallPit::BuildScene});
     scenes.push_back({"soap-slicer", Content::SoapSlicer::BuildScene});
+    scenes.push_back({"surface-cleaning", Content::Cleaning::BuildScrubbingScene});
+    scenes.push_back({"surface-cleaning-rubber", Content::Cleaning::BuildRubberScene});
     return scenes;
 }
 

@@ -1,19 +1,19 @@
 #include "content/mini_games.h"
 
 #include "content/crusher/crusher.h"
-#include "content/fidget_spinner/fidget_spinner.h"
-#include "content/hot_knife/hot_knife.h"
-#include "content/plasma_ball/plasma_ball.h"
-#include "content/plane/plane_game.h"
 #include "content/eater/eater.h"
 #include "content/extraction/extraction.h"
-#include "content/water_gun/water_gun.h"
+#include "content/fidget_spinner/fidget_spinner.h"
+#include "content/hot_knife/hot_knife.h"
+#include "content/plane/plane_game.h"
+#include "content/plasma_ball/plasma_ball.h"
 #include "content/popit/pop_it.h"
 #include "content/sander/sanders.h"
 #include "content/shredder/shredders.h"
 #include "content/soap/soap_cutting.h"
 #include "content/squeezer/squeezer.h"
 #include "content/table_saw/table_saw.h"
+#include "content/water_gun/water_gun.h"
 
 namespace Content {
 

@@ -15,6 +15,12 @@ constexpr float kShrinkSeconds = 0.25f;
 
 }  // namespace
 
+Vector2 InDisc(int index, int count) {
+    constexpr float kGoldenRadians = 2.4f;
+    const float angle = index * kGoldenRadians;
+    return Vector2(std::cos(angle), std::sin(angle)) * std::sqrt((index + 0.5f) / count);
+}
+
 void FurnishLoosePiece(MiniGame::CleanSurface_Minigame::LoosePiece& piece, float radius) {
     Physics::IgnoreLayerCollision(kPieceLayer, kPieceLayer);
     SceneObject& object = piece.Object().SetLayer(kPieceLayer);

@@ -24,7 +24,7 @@ constexpr int kPrize = 70;
 /// In line with the food, and a little in front of where it is bitten off.
 const Vector3 kLip{0.36f, -0.04f, TransformCrossSectionController::LIMIT_Z - 0.1f};
 /// Brings the monster, which stands further back than a disc, into the middle of the picture.
-const Vector3 kCameraShift{0.22f, 0.14f, 0.12f};
+const Vector3 kCameraShift{0.46f, 0.26f, -0.24f};
 
 struct Course {
     Sander::Workpiece (*meal)();
@@ -43,7 +43,8 @@ void AddTable(SceneObject& stage) {
         return model.Merged();
     });
     const MeshPtr top = MeshCache::Get("eater/cloth", [] { return Shape::RoundedBox({1.1f, 0.12f, 1}, 0.05f, 3); });
-    const Pattern check{.kind = Pattern::Kind::Checker, .color = kCoral.WithAlpha(0.75f), .scale = 3.2f, .origin = {0, -0.1f, 0}};
+    const Pattern check{
+        .kind = Pattern::Kind::Checker, .color = kCoral.WithAlpha(0.75f), .scale = 3.2f, .origin = {0, -0.1f, 0}};
     AddMesh(stage, "Table", legs, middle);
     AddMesh(stage, "Cloth", top, middle - Vector3(0, 0.06f, 0), Share(Material{.pattern = check}));
 }
@@ -72,7 +73,8 @@ LevelDataManager& BuildLevel(SceneObject& root, const Course& course) {
     // The monster makes its own noise, and there is no disc to smear.
     contact._particleController->_useSound = false;
     contact._painterController = root.AddChild("NoSmear").Add<PainterController>();
-    for (const Handle<ParticleSystem>& crumbs : contact._particleController->_particles) crumbs->SetRate(crumbs->Rate() / 3);
+    for (const Handle<ParticleSystem>& crumbs : contact._particleController->_particles)
+        crumbs->SetRate(crumbs->Rate() / 3);
 
     Animator& monster = AddMonster(root, kLip, kFloorY, course.hide);
     level.Zorbel = monster.Object().Add<ZorbelAnimator>();
@@ -88,7 +90,8 @@ MiniGameManager& BuildManager(SceneObject& root) {
     manager._hasFailScreen = true;
     manager._light.CustomSkyBox = Sweep(Color::Hex(0xFFE38F));
     for (const Course& course : {Course{HotDog, kViolet}, {IceLolly, Color::Hex(0x45CF8A)}, {SushiRoll, kBlue}})
-        manager._levelData.push_back([course](SceneObject& level) -> LevelDataManager& { return BuildLevel(level, course); });
+        manager._levelData.push_back(
+            [course](SceneObject& level) -> LevelDataManager& { return BuildLevel(level, course); });
     return manager;
 }
 
@@ -97,7 +100,7 @@ void BuildScene(SceneObject& root) {
     SceneObject& stage = bridge.Object();
     bridge.Camera->Object().SetParent(stage.AddChild("CameraRig", kCameraShift), false);
     AddTable(stage);
-    const HandPhase push{.from = {1, -0.55f, 0.1f}, .to = Vector3(1, 0.15f, 0.1f)};
+    const HandPhase push{.from = {0.8f, -0.2f, 0}, .to = Vector3(0.8f, 0.45f, 0)};
     AddTutorial(stage, bridge.Camera, {push}).Object().Add<TouchHint>();
 }
 

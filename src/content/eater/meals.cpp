@@ -43,14 +43,16 @@ Mesh Mustard() {
 
 Mesh Coating() {
     Model model;
-    model.Add(Shape::RoundedBox({0.48f, 0.3f, 0.86f}, 0.12f, 3), Finish(kChocolate, 0.6f)).At({0, 0.15f, kFront - 0.43f});
+    model.Add(Shape::RoundedBox({0.48f, 0.3f, 0.86f}, 0.12f, 3), Finish(kChocolate, 0.6f))
+        .At({0, 0.15f, kFront - 0.43f});
     model.Add(Shape::RoundedBox({0.14f, 0.05f, 0.4f}, 0.024f), Finish::Wood(kCrumb)).At({0, 0.14f, -0.6f});
     return model.Merged();
 }
 
 /// A filling that runs the length of the roll and shows at its ends.
 Workpiece::Layer Filling(Vector2 middle, float width, Color color) {
-    return {Sander::Block({middle, (kFront + kBack) / 2}, {width, width, kFront - kBack}, 0.03f, Finish::Glossy(color)), {}};
+    return {Sander::Block({middle, (kFront + kBack) / 2}, {width, width, kFront - kBack}, 0.03f, Finish::Glossy(color)),
+            {}};
 }
 
 }  // namespace
@@ -79,7 +81,8 @@ Workpiece SushiRoll() {
     const Pattern rice{.kind = Pattern::Kind::Dots, .color = kSteel, .scale = 34, .coverage = 0.5f};
     const Pattern weave{.kind = Pattern::Kind::Stripes, .color = kTeal.WithAlpha(0.2f), .scale = 24};
     const auto roll = [&](float radius, float inset, Finish finish) {
-        return Sander::Turned(kRadius, {{radius, kBack + inset}, {radius, kFront - inset}}, finish, {.rounding = 0.02f});
+        return Sander::Turned(kRadius, {{radius, kBack + inset}, {radius, kFront - inset}}, finish,
+                              {.rounding = 0.02f});
     };
     return {.name = "sushi roll",
             .layers = {{roll(kRadius, 0.04f, Finish(kSeaweed, 0.4f)), {.pattern = weave}, Sander::kPeeled},

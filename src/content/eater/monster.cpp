@@ -40,9 +40,13 @@ Mesh BodyMesh(Color hide, float height) {
     const Contour belly{{0.3f, 0.06f - height}, {0.58f, 0.24f - height}, {0.62f, -0.3f}, {kRadius - 0.02f, -0.01f}};
     model.Add(Shape::Lathe(belly, {.sides = 32, .smooth = true}), Finish::Skin(hide));
     model.Add(Shape::Ellipsoid({0.38f, 0.26f, 0.2f}), Finish::Skin(hide.Lighter(0.6f))).At({0, -0.38f, -0.46f});
-    model.Add(Shape::Ellipsoid({0.19f, 0.1f, 0.28f}), Finish::Skin(hide.Darker(0.12f))).At({0.33f, 0.07f - height, -0.36f}).Mirrored(Axis::X);
+    model.Add(Shape::Ellipsoid({0.19f, 0.1f, 0.28f}), Finish::Skin(hide.Darker(0.12f)))
+        .At({0.33f, 0.07f - height, -0.36f})
+        .Mirrored(Axis::X);
     AddJaw(model, hide, 1, {48, 74});
-    model.Add(Shape::Ellipsoid({0.17f, 0.06f, 0.34f}), Finish::Glossy(kTongue)).At({0.08f, 0.01f, -0.1f}).Mirrored(Axis::X);
+    model.Add(Shape::Ellipsoid({0.17f, 0.06f, 0.34f}), Finish::Glossy(kTongue))
+        .At({0.08f, 0.01f, -0.1f})
+        .Mirrored(Axis::X);
     // The back of the mouth, so that nothing shows through it.
     model.Add(Shape::Ellipsoid({0.42f, 0.3f, 0.22f}), Finish::Matte(kThroat.Darker(0.3f))).At({0, 0.04f, 0.2f});
     return model.Merged();
@@ -53,9 +57,15 @@ Mesh HeadMesh(Color hide) {
     const Contour dome{{kRadius - 0.02f, 0.01f}, {0.53f, 0.22f}, {0.36f, 0.48f}, {0, 0.58f}};
     model.Add(Shape::Lathe(dome, {.sides = 32, .smooth = true}), Finish::Skin(hide));
     AddJaw(model, hide, -1, {11, 35, 60});
-    model.Add(Shape::TaperedTube({{0.3f, 0.42f, -0.08f}, {0.45f, 0.6f, -0.16f}, {0.41f, 0.78f, -0.28f}}, {0.11f, 0.075f, 0.02f}), kHorn)
+    model
+        .Add(Shape::TaperedTube({{0.3f, 0.42f, -0.08f}, {0.45f, 0.6f, -0.16f}, {0.41f, 0.78f, -0.28f}},
+                                {0.11f, 0.075f, 0.02f}),
+             kHorn)
         .Mirrored(Axis::X);
-    model.Add(Shape::Ellipsoid({0.1f, 0.07f, 0.04f}), Finish::Skin(kTongue)).Turned({10, -48, 0}).At({0.395f, 0.16f, -0.355f}).Mirrored(Axis::X);
+    model.Add(Shape::Ellipsoid({0.1f, 0.07f, 0.04f}), Finish::Skin(kTongue))
+        .Turned({10, -48, 0})
+        .At({0.395f, 0.16f, -0.355f})
+        .Mirrored(Axis::X);
     model.Add(Shape::Ellipsoid({0.08f, 0.055f, 0.06f}), Finish::Glossy(hide.Darker(0.3f))).At({0, 0.16f, -0.54f});
     return model.Merged();
 }
@@ -118,11 +128,21 @@ AnimationClip Chewing(const Limbs& limbs) {
 /// It gapes for the last bite, gulps and wriggles with joy.
 AnimationClip Gulping(const Limbs& limbs) {
     return AnimationClip(2)
-        .Rotation(limbs.hinge, {{0, Open(30)}, {0.3f, Open(44)}, {0.5f, Open(3), Ease::InCubic}, {0.7f, Open(8)},
-                                {0.85f, Open(3)}, {1.1f, Open(3)}, {1.5f, Open(15), Ease::OutBack}})
-        .Stretch(limbs.body, {{0.4f, Vector3(1)}, {0.6f, {1.18f, 0.86f, 1.1f}}, {0.95f, {0.92f, 1.18f, 0.95f}},
+        .Rotation(limbs.hinge, {{0, Open(30)},
+                                {0.3f, Open(44)},
+                                {0.5f, Open(3), Ease::InCubic},
+                                {0.7f, Open(8)},
+                                {0.85f, Open(3)},
+                                {1.1f, Open(3)},
+                                {1.5f, Open(15), Ease::OutBack}})
+        .Stretch(limbs.body, {{0.4f, Vector3(1)},
+                              {0.6f, {1.18f, 0.86f, 1.1f}},
+                              {0.95f, {0.92f, 1.18f, 0.95f}},
                               {2, {1.08f, 1.05f, 1.05f}, Ease::OutElastic}})
-        .Stretch(limbs.eyes, {{0.45f, Vector3(1.1f)}, {0.55f, {1.1f, 0.3f, 1}}, {1, {1.1f, 0.3f, 1}}, {1.3f, Vector3(1.1f), Ease::OutBack}})
+        .Stretch(limbs.eyes, {{0.45f, Vector3(1.1f)},
+                              {0.55f, {1.1f, 0.3f, 1}},
+                              {1, {1.1f, 0.3f, 1}},
+                              {1.3f, Vector3(1.1f), Ease::OutBack}})
         .Rotation(limbs.arm, {{0.9f, {}}, {1.2f, {20, 0, 25}}, {1.5f, {}}, {1.8f, {20, 0, 25}}});
 }
 
@@ -133,13 +153,16 @@ Animator& AddMonster(SceneObject& parent, Vector3 lip, float floorY, Color hide)
     const std::string key = fmt::format("eater/{} {} {} {} ", hide.r, hide.g, hide.b, height);
     SceneObject& body = parent.AddChild("Monster", {lip.x, floorY, lip.z + kRadius});
     SceneObject& trunk =
-        AddMesh(body, "Trunk", MeshCache::Get(key + "trunk", [&] { return BodyMesh(hide, height); }), {0, height, 0}).Object();
+        AddMesh(body, "Trunk", MeshCache::Get(key + "trunk", [&] { return BodyMesh(hide, height); }), {0, height, 0})
+            .Object();
     SceneObject& hinge = trunk.AddChild("Hinge", {0, 0.03f, kRadius - 0.06f});
     SceneObject& head =
-        AddMesh(hinge, "Head", MeshCache::Get(key + "head", [&] { return HeadMesh(hide); }), {0, 0, 0.06f - kRadius}).Object();
+        AddMesh(hinge, "Head", MeshCache::Get(key + "head", [&] { return HeadMesh(hide); }), {0, 0, 0.06f - kRadius})
+            .Object();
     const Limbs limbs{
         body, hinge, AddMesh(head, "Eyes", MeshCache::Get("eater/eyes", EyesMesh), kEyes).Object(),
-        AddMesh(trunk, "Arm", MeshCache::Get(key + "arm", [&] { return ArmMesh(hide); }), {kRadius, -0.26f, -0.15f}).Object()};
+        AddMesh(trunk, "Arm", MeshCache::Get(key + "arm", [&] { return ArmMesh(hide); }), {kRadius, -0.26f, -0.15f})
+            .Object()};
 
     Animator& animator = body.Add<Animator>();
     animator.AddState("Idle", Waiting(limbs)).OnTrigger("Idle").Blend(0.15f);

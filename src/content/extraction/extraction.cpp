@@ -22,8 +22,8 @@ constexpr float kFloorY = -0.12f;
 constexpr float kSecondsPerTurn = 2.6f;
 /// How far beyond the outermost seeds the tool may go.
 constexpr float kMargin = 0.1f;
-const Vector3 kRestPlace{0.5f, 0, -1.1f};
-const Vector3 kRestAngles{14, -62, 0};
+const Vector3 kRestPlace{-0.12f, 0, -1.14f};
+const Vector3 kRestAngles{-12, -84, 0};
 
 const StageSetup kStage{.camera = {.target = {0, 0.25f, -0.08f}, .distance = 5.3f, .pitch = 56},
                         .floor = {0, kFloorY, 0},
@@ -47,9 +47,13 @@ Mesh SpoonMesh() {
     Model model;
     const Finish steel(kSteel, 0.85f, 0.45f);
     const Contour bowl{{0, -0.05f}, {0.09f, -0.03f}, {0.14f, 0.03f}, {0.125f, 0.035f}, {0.08f, -0.01f}, {0, -0.028f}};
-    model.Add(Shape::Lathe(bowl, {.smooth = true}), steel).Scaled({1, 1, 1.35f}).Turned({14, 0, 0}).At({0, 0.04f, -0.04f});
+    model.Add(Shape::Lathe(bowl, {.smooth = true}), steel)
+        .Scaled({1, 1, 1.35f})
+        .Turned({14, 0, 0})
+        .At({0, 0.04f, -0.04f});
     model.Add(Shape::Tube({{0, 0.1f, -0.2f}, {0, 0.19f, -0.32f}, {0, 0.27f, -0.5f}}, 0.028f), steel);
-    model.Add(Shape::TaperedTube({{0, 0.27f, -0.5f}, {0, 0.44f, -0.9f}}, {0.048f, 0.075f}, {.sides = 14}), Finish::Glossy(kBlue));
+    model.Add(Shape::TaperedTube({{0, 0.27f, -0.5f}, {0, 0.44f, -0.9f}}, {0.048f, 0.075f}, {.sides = 14}),
+              Finish::Glossy(kBlue));
     return model.Merged();
 }
 
@@ -64,13 +68,15 @@ Mesh SpitMesh() {
 void AddBoard(SceneObject& stage) {
     const MeshPtr mesh = MeshCache::Get("extraction/board", [] {
         Model model;
-        const Contour outline{{-0.93f, -1.38f}, {0.93f, -1.38f}, {0.93f, 1.42f}, {0.24f, 1.42f},
+        const Contour outline{{-0.93f, -1.38f}, {0.93f, -1.38f}, {0.93f, 1.42f},  {0.24f, 1.42f},
                               {0.24f, 1.9f},    {-0.24f, 1.9f},  {-0.24f, 1.42f}, {-0.93f, 1.42f}};
         const Contour hole = Outlines::Moved(Outlines::Circle(0.09f), {0, 1.68f});
-        model.Add(Shape::Slab(Outlines::Rounded(outline, 0.22f, 5), -kFloorY, 0.035f, {hole}), Finish::Wood(Color::Hex(0xEDBB7E)));
+        model.Add(Shape::Slab(Outlines::Rounded(outline, 0.22f, 5), -kFloorY, 0.035f, {hole}),
+                  Finish::Wood(Color::Hex(0xC98A55)));
         return model.Merged();
     });
-    const Pattern grain{.kind = Pattern::Kind::Wood, .color = Color::Hex(0xB9793F, 0.3f), .scale = 7, .origin = {0.2f, -0.5f, 0}};
+    const Pattern grain{
+        .kind = Pattern::Kind::Wood, .color = Color::Hex(0x8A5230, 0.3f), .scale = 7, .origin = {0.2f, -0.5f, 0}};
     AddMesh(stage, "Board", mesh, {0, kFloorY / 2, 0}, Share(Material{.pattern = grain}));
     // A press must strike something to take hold of the tool.
     stage.AddChild("Ground", {0, -2, 0}).Add<BoxCollider>(Vector3(60, 0.2f, 60));
@@ -78,7 +84,8 @@ void AddBoard(SceneObject& stage) {
 
 ASMR_ExtracterBehaviour& AddTool(SceneObject& root, const Produce& produce) {
     const bool knife = produce.tool == Produce::Tool::Knife;
-    const MeshPtr mesh = knife ? MeshCache::Get("extraction/knife", KnifeMesh) : MeshCache::Get("extraction/spoon", SpoonMesh);
+    const MeshPtr mesh =
+        knife ? MeshCache::Get("extraction/knife", KnifeMesh) : MeshCache::Get("extraction/spoon", SpoonMesh);
     const Vector3 rest = kRestPlace + Math::kUp * produce.workHeight;
     SceneObject& object = AddMesh(root, "Tool", mesh, rest).Object().SetLocalEulerAngles(kRestAngles);
     object.Add<BoxCollider>(knife ? Vector3(0.16f, 0.2f, 0.2f) : Vector3(0.2f, 0.3f, 0.22f)).IsTrigger = true;
@@ -102,7 +109,8 @@ ParticleSystem& AddJuice(SceneObject& root, Color color) {
 }
 
 void AddSeed(SceneObject& part, const Produce& produce, const Produce::Seed& seed, ParticleSystem& juice) {
-    MeshRenderer& look = AddMesh(part, "Seed", MeshCache::Get("extraction/seed of " + produce.name, produce.seed), seed.position);
+    MeshRenderer& look =
+        AddMesh(part, "Seed", MeshCache::Get("extraction/seed of " + produce.name, produce.seed), seed.position);
     look.tint = seed.color;
     SceneObject& object = look.Object().SetLocalRotation(seed.rotation);
     auto& piece = object.Add<ASMR_ExtractingPieceBehaviour>();
@@ -128,7 +136,8 @@ ASMR_ExtractingObjectBehaviour& AddProduce(SceneObject& root, const Produce& pro
     auto& behaviour = body.Add<ASMR_ExtractingObjectBehaviour>();
     ParticleSystem& juice = AddJuice(root, produce.juice);
     // Each part turns by itself, so that a seed which has left it flies free.
-    std::vector<Handle<SceneObject>> turning{AddMesh(body, "Flesh", MeshCache::Get("extraction/" + produce.name, produce.body)).Object()};
+    std::vector<Handle<SceneObject>> turning{
+        AddMesh(body, "Flesh", MeshCache::Get("extraction/" + produce.name, produce.body)).Object()};
     Bounds reach;
     for (const std::vector<Produce::Seed>& seeds : produce.parts) {
         ObjectPart& part = behaviour.PartParents.emplace_back();
@@ -176,7 +185,7 @@ void BuildScene(SceneObject& root) {
         bridge.Levels.push_back(
             [produce](SceneObject& level) -> ASMR_ExtractingLevelManager& { return BuildLevel(level, produce()); });
     }
-    const HandPhase sweep{.from = kRestPlace + Vector3(0, 0.4f, 0), .to = Vector3(-0.25f, 0.4f, 0.5f)};
+    const HandPhase sweep{.from = kRestPlace + Vector3(0, 0.4f, 0), .to = Vector3(-0.3f, 0.4f, 0.5f)};
     AddTutorial(bridge.Object(), bridge.Camera, {sweep}).Object().Add<TouchHint>();
 }
 

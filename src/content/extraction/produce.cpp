@@ -1,5 +1,6 @@
 #include "content/extraction/produce.h"
 
+#include "content/cleaning/loose_pieces.h"
 #include "engine/base/random.h"
 #include "platform/look/palette.h"
 
@@ -16,12 +17,6 @@ Mesh SeedShape(Mesh shape) {
     Model model;
     model.Add(std::move(shape), Finish::Glossy(kWhite));
     return model.Merged();
-}
-
-/// The place of one of `count` seeds spread evenly over a disc of radius 1, as in a sunflower.
-Vector3 InDisc(int index, int count) {
-    constexpr float kGoldenAngle = 137.5f;
-    return Math::AngleAxis(index * kGoldenAngle, Math::kUp) * Math::kForward * std::sqrt((index + 0.5f) / count);
 }
 
 // Corn
@@ -47,7 +42,10 @@ Mesh Cob() {
     profile.insert(profile.end(), {{0.14f, 1.06f}, {0.04f, 1.14f}});
     model.Add(Shape::Lathe(profile, {.sides = kKernelsRound}), Finish::Matte(kPith)).Aimed(Math::kForward);
     model.Add(Shape::Rod({0, 0, -1.3f}, {0, 0, 1.3f}, 0.03f), Finish::Steel());
-    model.Add(Shape::Ellipsoid({0.14f, 0.03f, 0.26f}, 12), Finish(kLeaf, 0.4f)).Turned({52, 0, 0}).At({0, 0.24f, -1}).Around(Axis::Z, 6);
+    model.Add(Shape::Ellipsoid({0.14f, 0.03f, 0.26f}, 12), Finish(kLeaf, 0.4f))
+        .Turned({52, 0, 0})
+        .At({0, 0.24f, -1})
+        .Around(Axis::Z, 6);
     return model.Merged();
 }
 
@@ -60,7 +58,8 @@ const Vector3 kHalves[] = {{-0.28f, 0, 0.58f}, {0.28f, 0, -0.5f}};
 Mesh PomegranateHalves() {
     const Finish skin = Finish::Glossy(Color::Hex(0xE23A4E));
     const Contour shell{{0.16f, 0}, {0.42f, 0.12f}, {0.54f, 0.28f}, {kHalfRadius, kHalfHeight}};
-    const Contour pith{{0.48f, 0.3f}, {0.525f, kHalfHeight + 0.02f}, {0.47f, kHalfHeight + 0.025f}, {0.43f, kHalfHeight + 0.004f}};
+    const Contour pith{
+        {0.48f, 0.3f}, {0.525f, kHalfHeight + 0.02f}, {0.47f, kHalfHeight + 0.025f}, {0.43f, kHalfHeight + 0.004f}};
     Model model;
     for (const Vector3& middle : kHalves) {
         model.Add(Shape::Lathe(shell, {.sides = 32, .smooth = true}), skin).At(middle);
@@ -71,7 +70,9 @@ Mesh PomegranateHalves() {
         const Vector3 outward = glm::normalize(Vector3(-middle.x, 0, middle.z * 0.3f));
         for (const float spread : {-28.0f, 0.0f, 28.0f}) {
             const Vector3 direction = Math::AngleAxis(spread, Math::kUp) * outward;
-            model.Add(Shape::Cone(0.08f, 0.015f, 0.24f, 0.01f, 8), skin).Aimed(direction).At(middle + outward * 0.5f + direction * 0.12f + Vector3(0, 0.34f, 0));
+            model.Add(Shape::Cone(0.08f, 0.015f, 0.24f, 0.01f, 8), skin)
+                .Aimed(direction)
+                .At(middle + outward * 0.5f + direction * 0.12f + Vector3(0, 0.34f, 0));
         }
     }
     return model.Merged();
@@ -82,7 +83,7 @@ Mesh PomegranateHalves() {
 constexpr float kSliceRadius = 0.8f;
 constexpr float kSliceHeight = 0.26f;
 /// The middles of the slices' straight edges; each curves towards the player.
-const Vector3 kSlices[] = {{-0.06f, 0, 1.02f}, {0.06f, 0, -0.02f}};
+const Vector3 kSlices[] = {{-0.06f, 0, 0.98f}, {0.06f, 0, -0.04f}};
 
 Mesh MelonSlices() {
     Model model;
@@ -90,13 +91,14 @@ Mesh MelonSlices() {
         Contour outline;
         const float back = 0.04f * (kSliceRadius - radius);
         for (int step = 0; step <= 24; ++step)
-            outline.push_back({radius * std::cos(Math::kPi * step / 24), back - radius * std::sin(Math::kPi * step / 24)});
+            outline.push_back(
+                {radius * std::cos(Math::kPi * step / 24), back - radius * std::sin(Math::kPi * step / 24)});
         model.Add(Shape::Slab(outline, height, 0.02f), finish).At(middle + Vector3(0, height / 2, 0));
     };
     for (const Vector3& middle : kSlices) {
         band(middle, kSliceRadius, kSliceHeight - 0.02f, Finish::Glossy(Color::Hex(0x25944F)));
         band(middle, kSliceRadius - 0.055f, kSliceHeight - 0.01f, Finish::Matte(Color::Hex(0xDDF5B8)));
-        band(middle, kSliceRadius - 0.11f, kSliceHeight, Finish(Color::Hex(0xFF4A5F), 0.35f));
+        band(middle, kSliceRadius - 0.11f, kSliceHeight, Finish(Color::Hex(0xFF3D55), 0.2f));
     }
     return model.Merged();
 }
@@ -117,10 +119,14 @@ Mesh Pods() {
     Model model;
     for (const Vector3& middle : kPods) {
         model.Add(Shape::Lathe(boat, {.sides = 36}), Finish(kLeaf, 0.45f))
-            .Colored([](Vector3 p) { return p.y > 0.06f && std::hypot(p.x, p.z) < 0.85f ? Color::Hex(0xDDF5B8) : kLeaf.Darker(0.2f); })
+            .Colored([](Vector3 p) {
+                return p.y > 0.06f && std::hypot(p.x, p.z) < 0.85f ? Color::Hex(0xDDF5B8) : kLeaf.Darker(0.2f);
+            })
             .Deformed(shaped)
             .At(middle);
-        model.Add(Shape::TaperedTube({{0.07f, 0.18f, 1}, {0.06f, 0.24f, 1.14f}, {-0.06f, 0.27f, 1.2f}}, {0.05f, 0.022f}), kLeaf.Darker(0.3f))
+        model
+            .Add(Shape::TaperedTube({{0.07f, 0.18f, 1}, {0.06f, 0.24f, 1.14f}, {-0.06f, 0.27f, 1.2f}}, {0.05f, 0.022f}),
+                 kLeaf.Darker(0.3f))
             .At(middle);
     }
     return model.Merged();
@@ -143,7 +149,10 @@ Produce Corn() {
             .origin = {0, 0.48f, 0},
             .turns = true,
             .body = Cob,
-            .seed = [] { return SeedShape(Shape::RoundedBox({0.16f, 0.14f, 0.145f}, 0.055f, 1)); },
+            .seed =
+                [] {
+                    return SeedShape(Shape::RoundedBox({0.16f, 0.14f, 0.145f}, 0.055f, 1));
+                },
             .seedRadius = 0.06f,
             .juice = kPith,
             .parts = {kernels}};
@@ -156,7 +165,8 @@ Produce Pomegranate() {
     for (const Vector3& middle : kHalves) {
         Seeds& arils = parts.emplace_back();
         for (int index = 0; index < kArils; ++index) {
-            const Vector3 place = InDisc(index, kArils);
+            const Vector2 spot = InDisc(index, kArils);
+            const Vector3 place(spot.x, 0, spot.y);
             arils.push_back({middle + place * 0.44f + Math::kUp * (kHalfHeight + 0.07f - 0.04f * glm::length(place)),
                              Math::LookRotation(place),
                              Math::Lerp(Color::Hex(0xC20F3C), Color::Hex(0xFF3358), random.Value())});
@@ -166,7 +176,10 @@ Produce Pomegranate() {
             .tool = Produce::Tool::Spoon,
             .workHeight = kHalfHeight + 0.1f,
             .body = PomegranateHalves,
-            .seed = [] { return SeedShape(Shape::Ellipsoid({0.058f, 0.066f, 0.068f}, 10)); },
+            .seed =
+                [] {
+                    return SeedShape(Shape::Ellipsoid({0.058f, 0.066f, 0.068f}, 10));
+                },
             .seedRadius = 0.05f,
             .juice = Color::Hex(0xFF3358),
             .parts = parts};
@@ -185,7 +198,8 @@ Produce Watermelon() {
     }
     const auto pip = [] {
         Model model;
-        model.Add(Shape::TaperedTube({{0, 0, -0.04f}, {0, 0, 0.025f}}, {0.016f, 0.042f}), Finish::Glossy(kWhite)).Scaled({1, 0.6f, 1});
+        model.Add(Shape::TaperedTube({{0, 0, -0.04f}, {0, 0, 0.025f}}, {0.016f, 0.042f}), Finish::Glossy(kWhite))
+            .Scaled({1, 0.6f, 1});
         return model.Merged();
     };
     return {.name = "watermelon",
@@ -205,7 +219,9 @@ Produce Peas() {
         Seeds& peas = parts.emplace_back();
         for (int index = 0; index < kPeasInPod; ++index) {
             const float z = (index - kPeasInPod / 2) * 0.195f;
-            peas.push_back({middle + Vector3(PodBend(z), 0.19f, z), {}, Math::Lerp(Color::Hex(0x6FD62E), Color::Hex(0x9BE83F), random.Value())});
+            peas.push_back({middle + Vector3(PodBend(z), 0.19f, z),
+                            {},
+                            Math::Lerp(Color::Hex(0x6FD62E), Color::Hex(0x9BE83F), random.Value())});
         }
     }
     return {.name = "peas",

@@ -11,7 +11,7 @@ namespace {
 using namespace Palette;
 
 Mesh Duck() {
-    const Finish rubber(Color::Hex(0xFFD21F), 0.7f);
+    const Finish rubber(Color::Hex(0xFFDB2E), 0.7f);
     const Finish beak = Finish::Glossy(Color::Hex(0xFF7A2E));
     const Vector3 head(-0.33f, 0.52f, -0.03f);
     const Quaternion turn = Math::AngleAxis(52, Math::kUp);
@@ -35,7 +35,10 @@ Mesh Duck() {
         model.Add(Shape::Sphere(0.07f), Finish::Glossy(kInk)).At(onHead({side * 0.235f, 0.14f, -0.36f}));
     }
     model.Add(Shape::Sphere(0.1f), Finish::Skin(kCoral.Lighter(0.3f))).At(onHead({0.33f, -0.09f, -0.15f}));
-    model.Add(Shape::Lathe({{0.24f, 0}, {0.27f, 0.12f}, {0.19f, 0.12f}, {0.17f, 0.2f}, {0, 0.23f}}, {.rounding = 0.025f}), kWhite)
+    model
+        .Add(
+            Shape::Lathe({{0.24f, 0}, {0.27f, 0.12f}, {0.19f, 0.12f}, {0.17f, 0.2f}, {0, 0.23f}}, {.rounding = 0.025f}),
+            kWhite)
         .Turned({0, 0, -14})
         .At(head + Vector3(0.07f, 0.36f, 0));
     model.Add(Shape::Torus(0.37f, 0.065f), kCoral).Turned({-6, 0, 8}).At(head + Vector3(0.04f, -0.38f, 0));
@@ -94,8 +97,9 @@ MeshPtr GunMesh() {
 
 Color MudAt(Vector2 uv) {
     const float patches = glm::simplex(uv * 6.0f), crumbs = glm::simplex(uv * 26.0f);
-    const Color mud = Math::Lerp(Color::Hex(0x5E3F2A), Color::Hex(0x8C6540), 0.5f + 0.4f * patches + 0.25f * crumbs);
-    return Math::Lerp(mud, Color::Hex(0x6B7F35), Math::SmoothStep(0.5f, 0.6f, patches + 0.15f * crumbs)).WithAlpha(0.96f);
+    const Color mud = Math::Lerp(Color::Hex(0x6E4429), Color::Hex(0x94603A), 0.5f + 0.4f * patches + 0.25f * crumbs);
+    return Math::Lerp(mud, Color::Hex(0x54331F), Math::SmoothStep(0.5f, 0.6f, patches + 0.15f * crumbs))
+        .WithAlpha(Math::Lerp(0.86f, 1.0f, Math::SmoothStep(-0.7f, -0.3f, patches)));
 }
 
 }  // namespace Content::WaterGun

@@ -32,14 +32,14 @@ constexpr float kCleanEnough = 0.95f;
 constexpr float kWaterY = -0.7f;
 constexpr float kJetRange = 4;
 constexpr Color kWater = Color::Hex(0x7FD4FF);
-const Vector3 kGunStart{-2.2f, -0.3f, 0};
+const Vector3 kGunStart{-1.7f, -0.12f, -0.02f};
 
 // The gun points along +x, so that is the way the camera looks.
-const StageSetup kStage{.camera = {.target = {0, -0.2f, 0}, .distance = 5.9f, .pitch = 17, .yaw = 90},
+const StageSetup kStage{.camera = {.target = {0, -0.2f, -0.06f}, .distance = 6, .pitch = 19, .yaw = 100},
                         .floor = {0, kWaterY - 0.42f, 0},
                         .floorSize = 6,
-                        .sunYaw = 30,
-                        .sunPitch = 38};
+                        .sunYaw = 24,
+                        .sunPitch = 28};
 
 SceneObject& AddSplash(SceneObject& parent) {
     SceneObject& splash = parent.AddChild("Splash");
@@ -79,12 +79,12 @@ CleaningLevelDataManager& BuildLevel(SceneObject& root) {
     gun._object = root.AddChild("Gun", kGunStart);
     gun._targetPosWithoutLerp = root.AddChild("Target");
     gun._stepSize = 0.0012f;
-    gun._xMin = kGunStart.y - 0.3f;
-    gun._xMax = kGunStart.y + 0.3f;
-    gun._yMin = -0.6f;
-    gun._yMax = 0.6f;
+    gun._xMin = kGunStart.y - 0.36f;
+    gun._xMax = kGunStart.y + 0.36f;
+    gun._yMin = -0.62f;
+    gun._yMax = 0.62f;
 
-    SceneObject& nozzle = AddMesh(*gun._object, "Nozzle", GunMesh()).Object().SetLocalEulerAngles({-12, 90, 0});
+    SceneObject& nozzle = AddMesh(*gun._object, "Nozzle", GunMesh()).Object().SetLocalEulerAngles({-10, 87, 0});
     auto& brush = nozzle.AddChild("Painter").SetActive(false).Add<PaintBrush>();
     brush.RayLength = kJetRange;
     brush.Reach = {0.22f, 0.22f, 0.5f};
@@ -101,7 +101,8 @@ CleaningLevelDataManager& BuildLevel(SceneObject& root) {
 
     auto& jet = nozzle.Add<WaterJet>();
     jet._gun = gun;
-    jet._streams = {AddStream(nozzle, 0.17f, kWater.WithAlpha(0.7f), 0), AddStream(nozzle, 0.06f, kWhite.WithAlpha(0.85f), 1)};
+    jet._streams = {AddStream(nozzle, 0.17f, kWater.WithAlpha(0.7f), 0),
+                    AddStream(nozzle, 0.06f, kWhite.WithAlpha(0.85f), 1)};
     jet._splash = AddSplash(root);
     jet._range = kJetRange;
 
@@ -132,7 +133,9 @@ void AddActing(SpinningSanderBridgingCleaningManager& bridge, SceneObject& actor
     const auto rinse = [&mud](float reach) { mud.Paint({.toBrush = Math::Compose({}, {}, Vector3(1 / reach))}); };
 
     AnimationClip opening(0.7f);
-    opening.Position(actor, {{0, {0, 0.7f, 0}}, {0.6f, {}, Ease::OutBounce}}).Call(0.7f, [&detector] { detector.OnAnimEventNonParam(); });
+    opening.Position(actor, {{0, {0, 0.7f, 0}}, {0.6f, {}, Ease::OutBounce}}).Call(0.7f, [&detector] {
+        detector.OnAnimEventNonParam();
+    });
     AnimationClip ending(1.5f);
     ending.Value(rinse, {{0, 0.3f}, {0.3f, 2}})
         .Position(actor, {{0.3f, {}}, {0.7f, {0, 0.5f, 0}, Ease::OutQuad}, {1.4f, {}, Ease::OutBounce}})
@@ -148,15 +151,18 @@ void AddActing(SpinningSanderBridgingCleaningManager& bridge, SceneObject& actor
 }
 
 void AddBar(Canvas& canvas, ChangeCounterBehaviour& goal) {
-    Image& fill = Look::ProgressBar(canvas.Object(), "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84}), kWater);
-    auto& bar = fill.Object().Add<CleaningSanderCanvasBar>();
+    const BarElements elements = AddCountingBar(canvas.Object(), "0%");
+    elements.Bar->color = kWater;
+    auto& bar = elements.Bar->Object().Add<CleaningSanderCanvasBar>();
     bar._counterBehaviour = goal;
-    bar._canvasElements = {Look::Label(*fill.Object().Parent(), "Amount", Layout::Centered({200, 56}), "0%", 42), fill};
+    bar._canvasElements = {elements.Amount, elements.Bar};
 }
 
 void AddHints(SpinningSanderBridgingCleaningManager& bridge) {
-    const HandPhase across{.from = {-1, -0.3f, 0.5f}, .to = Vector3(-1, -0.3f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
-    const HandPhase up{.from = {-1, -0.4f, -0.5f}, .to = Vector3(-1, 0.4f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
+    const HandPhase across{
+        .from = {-1, -0.3f, 0.5f}, .to = Vector3(-1, -0.3f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
+    const HandPhase up{
+        .from = {-1, -0.4f, -0.5f}, .to = Vector3(-1, 0.4f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
     EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {across, across, up});
     bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
     bridge.TutorialHandler->_easyTutorialHandler = phases;

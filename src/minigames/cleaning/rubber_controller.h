@@ -21,6 +21,8 @@ public:
     void Initialize();
 
 protected:
+    /// It may be shown for a frame before its game starts, and must not drift meanwhile.
+    void OnCreate() override { Initialize(); }
     void Start() override;
     void Update() override;
 

@@ -87,7 +87,9 @@ void ASMR_ExtracterBehaviour::LeanToTarget(const SceneObject* target) {
         target = &*initTransform;
         Tween::Move(Object(), target->Position(), kReturnSeconds);
     }
-    Tween::Rotate(Object(), target->EulerAngles(), kLeanSeconds).Ease(Ease::OutCirc).OnComplete([this] { Enabled = true; });
+    Tween::Rotate(Object(), target->EulerAngles(), kLeanSeconds).Ease(Ease::OutCirc).OnComplete([this] {
+        Enabled = true;
+    });
 }
 
 }  // namespace MiniGame::CleanSurface_Minigame::CleanSurface_Scripts_Updated

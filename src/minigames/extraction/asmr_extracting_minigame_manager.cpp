@@ -28,7 +28,8 @@ void ASMR_ExtractingLevelManager::Extraction() {
     if (++_extractionCount == _totalExtractables) OnLevelFinish.Raise();
 }
 
-void ASMR_ExtractingMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager&) {
+void ASMR_ExtractingMinigameManager::OnJustBeforeMiniGameActivated(int minigameLevelIndex,
+                                                                   MiniGameSceneBridgingManager&) {
     auto& bridge = Bridge<ASMR_ExtractingBridger>();
     _currentLevel = Instantiate(AtLevel(bridge.Levels, minigameLevelIndex), bridge.Object());
     _currentLevel->Initialize(*bridge.InputManager, *bridge.MinigameCamera());

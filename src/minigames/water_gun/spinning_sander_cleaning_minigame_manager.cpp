@@ -21,7 +21,8 @@ void Manager::OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameScen
 }
 
 void Manager::OnAnimEventOccuredNonParam() {
-    _sanderBridgingManager->TutorialHandler->ShowTutorial(0, *_camera, GameType(), TutorialHandler::TutorialType::Double);
+    _sanderBridgingManager->TutorialHandler->ShowTutorial(0, *_camera, GameType(),
+                                                          TutorialHandler::TutorialType::Double);
     _sanderBridgingManager->InputManager->OnSelected.SubscribeOnce(*this, &Manager::InputManager_OnSelected);
 }
 

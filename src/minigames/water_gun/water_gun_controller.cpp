@@ -76,7 +76,8 @@ void WaterGunController::Update() {
     const float seconds = Clock::DeltaTime();
     if (!_enabled || seconds == 0) return;
     const float smoothTime = 1 - std::pow(0.5f, seconds * kFollowRate);
-    _object->SetPosition(Math::SmoothDamp(_object->Position(), _targetPosWithoutLerp->Position(), vel, smoothTime, seconds));
+    _object->SetPosition(
+        Math::SmoothDamp(_object->Position(), _targetPosWithoutLerp->Position(), vel, smoothTime, seconds));
 }
 
 void WaterGunController::Dispose() {

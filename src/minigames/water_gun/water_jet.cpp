@@ -33,7 +33,8 @@ void WaterJet::LateUpdate() {
         stream->points = {ray.origin, ray.PointAt(length / 2), ray.PointAt(length)};
     }
     _splash->SetPosition(ray.PointAt(length - kSplashGap));
-    for (ParticleSystem* spray : _splash->GetAllInChildren<ParticleSystem>()) spray->SetEmissionEnabled(hit && _reach == 1);
+    for (ParticleSystem* spray : _splash->GetAllInChildren<ParticleSystem>())
+        spray->SetEmissionEnabled(hit && _reach == 1);
 }
 
 void WaterJet::SetFlowing(bool flowing) {

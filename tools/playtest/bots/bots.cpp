@@ -17,6 +17,8 @@ std::vector<Situation> KnownSituations() {
     known.push_back(Planing());
     known.push_back(Extracting());
     known.push_back(Spraying());
+    known.push_back(Scrubbing());
+    known.push_back(Erasing());
     known.push_back(PlayingPopIt());
     known.push_back(Sanding());
     known.push_back(Squeezing());

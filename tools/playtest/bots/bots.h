@@ -12,6 +12,8 @@ std::vector<Situation> CollectingRewards();
 Situation Planing();
 Situation Extracting();
 Situation Spraying();
+Situation Scrubbing();
+Situation Erasing();
 Situation PlayingPopIt();
 Situation Sanding();
 Situation Squeezing();

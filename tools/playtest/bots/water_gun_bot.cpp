@@ -7,7 +7,7 @@ using MiniGame::SpinningSander_Minigame::Scripts::SpinningSanderCleaningMinigame
 
 /// Sweeps the jet from side to side, working down from the top.
 Routine Spray(Bot& bot, SpinningSanderCleaningMinigameManager&) {
-    const Vector2 middle(540, 700), reach(480, 240);
+    const Vector2 middle(540, 700), reach(480, 260);
     co_await WaitRealSeconds(1.2f);
     co_await bot.finger.Press(middle);
     float side = 1;

@@ -1,0 +1,57 @@
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "minigames/extraction/asmr_extracting_minigame_manager.h"
+#include "support/engine_fixture.h"
+#include "support/playtest_fixture.h"
+
+namespace {
+
+using namespace MiniGame::CleanSurface_Minigame::CleanSurface_Scripts_Updated;
+using enum LevelIDs;
+
+class ExtractionTest : public PlaytestFixture {
+protected:
+    static ASMR_ExtracterBehaviour& Tool() { return *Scenes::Find<ASMR_ExtracterBehaviour>(); }
+    static ObjectPart& Part(int index) { return Tool().ObjectBehaviour->PartParents.at(index); }
+
+    static void Empty(ObjectPart& part) {
+        for (const auto& piece : part.PartPieces) piece->OnTriggerEnter(Tool().Object().Require<BoxCollider>());
+    }
+};
+
+TEST_F(ExtractionTest, EveryLevelIsWonByTouchAlone) {
+    ExpectWonByTouchAlone({Ma, Mb, Mc, Md});
+}
+
+TEST_F(ExtractionTest, TheToolKeepsToItsPartAndGoesHomeHarmlessly) {
+    StartLevel(Md);
+    RunSeconds(0.5);
+    Input::Feed::FingerDown(0, {300, 500});
+    RunSeconds(0.3);
+    for (int frame = 0; frame < 60; ++frame) {
+        Input::Feed::FingerMove(0, {300 + 12 * frame, 500 + 5 * frame});
+        _playtest->Step();
+    }
+    EXPECT_NEAR(Tool().Object().Position().x, Part(0).MaxX, 0.01f);
+
+    Input::Feed::FingerUp(0);
+    RunSeconds(0.3);
+    EXPECT_THAT(Tool().Object().Position(), IsNear(Tool().initTransform->Position(), 1e-3f));
+    EXPECT_FALSE(Tool().Object().Require<BoxCollider>().IsEnabled());
+}
+
+TEST_F(ExtractionTest, APartEmptiedOutOfTurnCountsOnceAndLeavesTheRestInReach) {
+    StartLevel(Md);
+    bool finished = false;
+    Scenes::Find<ASMR_ExtractingLevelManager>()->OnLevelFinish.Subscribe(*this, [&] { finished = true; });
+    Empty(Part(2));
+    Empty(Part(2));
+    EXPECT_EQ(Tool().MaxX, Part(1).MaxX);
+    EXPECT_LE(Tool().MinX, Part(0).MinX);
+    Empty(Part(1));
+    EXPECT_FALSE(finished);
+    Empty(Part(0));
+    EXPECT_TRUE(finished);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
+#include "engine/input/input.h"
+#include "engine/paint/change_counter.h"
+#include "engine/paint/paint_brush.h"
+#include "minigames/water_gun/cleaning_sander_canvas_bar.h"
+#include "minigames/water_gun/water_gun_controller.h"
+#include "support/engine_fixture.h"
+#include "support/playtest_fixture.h"
+
+namespace {
+
+using namespace MiniGame::SpinningSanderCleaning_Minigame;
+using Scripts::CleaningSanderCanvasBar;
+
+using WaterGunTest = PlaytestFixture;
+
+TEST_F(WaterGunTest, ItIsWonByTouchAlone) {
+    ExpectWonByTouchAlone({LevelIDs::Ba});
+}
+
+TEST_F(WaterGunTest, OnlyWhatTheJetStrikesComesCleanAndTheBarFollows) {
+    StartLevel(LevelIDs::Ba);
+    RunSeconds(1);
+    const CleaningSanderCanvasBar& bar = *Scenes::Find<CleaningSanderCanvasBar>();
+    ChangeCounter& counter = *bar._counterBehaviour->Counter;
+    Input::Feed::FingerDown(0, {540, 700});
+    RunSeconds(0.25);
+    EXPECT_EQ(counter.Count(), 0) << "the water is still on its way";
+    RunSeconds(0.2);
+    ASSERT_GT(counter.Count(), 0);
+    EXPECT_FLOAT_EQ(bar._canvasElements.Bar->fillAmount, counter.Count() / bar._counterBehaviour->PaintValue);
+
+    PaintableTexture& mud = *counter.Surface;
+    const Vector3 struck = mud.Object().InverseTransformPoint(Scenes::Find<PaintBrush>()->Tip().value());
+    const auto elsewhere =
+        mud.TexelsWhere([&](Vector3 point) { return glm::distance(Vector2(point), Vector2(struck)) > 0.35f; });
+    EXPECT_TRUE(std::ranges::none_of(elsewhere, [&](auto texel) { return mud.Mask()[texel] > 0; }));
+
+    Input::Feed::FingerUp(0);
+    RunSeconds(0.1);
+    EXPECT_EQ(Scenes::Find<PaintBrush>(), nullptr);
+}
+
+TEST_F(WaterGunTest, ADragRightAndUpMovesAndTiltsTheGunWithinItsLimits) {
+    StartLevel(LevelIDs::Ba);
+    const WaterGunController& gun = *Scenes::Find<WaterGunController>();
+    const float x = gun._object->Position().x;
+    RunSeconds(0.1);
+    Input::Feed::FingerDown(0, {200, 500});
+    _playtest->Step();
+    Input::Feed::FingerMove(0, {1000, 1300});
+    RunSeconds(1);
+    EXPECT_THAT(gun._object->Position(), IsNear(Vector3(x, gun._xMax, gun._yMin), 1e-2f));
+    EXPECT_THAT(Vector2(gun._object->EulerAngles().y, gun._object->EulerAngles().z), IsNear(Vector2(7.5f, 20), 1e-2f));
+}
+
+using WaterGunBarTest = EngineFixture;
+
+TEST_F(WaterGunBarTest, AFullBarKeepsTheFigureThatFilledIt) {
+    const CleaningSanderCanvasBar::CanvasElements bar{NewObject().Add<Text>(), NewObject().Add<Image>()};
+    bar.Bar->fillAmount = 0;
+    for (const auto& [value, text] : {std::pair{0.45f, "45%"}, {1.025f, "102%"}, {1.5f, "102%"}}) {
+        bar.Show(value);
+        EXPECT_EQ(bar.Amount->text, text);
+    }
+    EXPECT_EQ(bar.Bar->fillAmount, 1);
+}
+
+}  // namespace
