@@ -12,7 +12,7 @@ constexpr double kOutcomeSeconds = 0.3;
 constexpr double kFirstCandidateGap = 0.5;
 /// How long a shot waits for a dialog to go.
 constexpr double kCoverPatienceSeconds = 2;
-constexpr std::size_t kMostCandidates = 8;
+constexpr std::size_t kMostCandidates = 4;
 
 }  // namespace
 

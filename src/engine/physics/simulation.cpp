@@ -8,6 +8,13 @@
 
 namespace {
 
+/// Bullet would set megabytes aside; a scene with more contacts than these takes them from the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = pools.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return pools;
+}
+
 constexpr int kSolverIterations = 6;
 /// Bullet keeps contact points for a while after they part; nearer than this, in metres, counts as touching.
 constexpr float kTouchDistance = 0.005f;
@@ -138,7 +145,7 @@ private:
         }
     }
 
-    btDefaultCollisionConfiguration _configuration;
+    btDefaultCollisionConfiguration _configuration{SmallPools()};
     FilteringDispatcher _dispatcher{&_configuration};
     btDbvtBroadphase _broadphase;
     btSequentialImpulseConstraintSolver _solver;

@@ -6,6 +6,8 @@ namespace Gl {
 namespace {
 
 constexpr int kSamples = 4;
+/// A driver holds a megabyte or more for each shader, and the game has dozens.
+constexpr std::size_t kProgramsKept = 14;
 
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -15,13 +17,21 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
 }
 
 /// Alpha is multiplied in, so that filtering leaves no dark fringe.
-void Upload(const Texture& texture) {
-    Bitmap bitmap = texture.Pixels();
-    for (Bitmap::Pixel& pixel : bitmap.pixels) {
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+void Upload(const Texture& texture, glm::ivec2& uploadedSize) {
+    constexpr int kRowsAtOnce = 64;
+    const Bitmap& bitmap = texture.Pixels();
+    if (std::exchange(uploadedSize, bitmap.size) != bitmap.size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
+    std::vector<Bitmap::Pixel> strip;
+    for (int y = 0; y < bitmap.size.y; y += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, bitmap.size.y - y);
+        strip.assign(&bitmap.At(0, y), &bitmap.At(0, y) + rows * bitmap.size.x);
+        for (Bitmap::Pixel& pixel : strip) {
+            for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, bitmap.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
@@ -111,7 +121,8 @@ void Target::Allocate() {
 }
 
 Program& Device::UseProgram(const std::string& name, const std::string& defines) {
-    Program& program = _programs.try_emplace(name + defines, name, defines).first->second;
+    ProgramEntry& program = _programs.try_emplace(name + defines, name, defines).first->second;
+    program.lastUse = _sweeps;
     program.Use();
     return program;
 }
@@ -137,7 +148,7 @@ void Device::BindTexture(int unit, const TexturePtr& texture) {
     if (texture->IsRenderTarget()) return glBindTexture(GL_TEXTURE_2D, entry.target.TextureId());
     if (!entry.id) glGenTextures(1, &entry.id);
     glBindTexture(GL_TEXTURE_2D, entry.id);
-    if (std::exchange(entry.version, texture->Version()) != texture->Version()) Upload(*texture);
+    if (std::exchange(entry.version, texture->Version()) != texture->Version()) Upload(*texture, entry.size);
 }
 
 Target& Device::TargetOf(const TexturePtr& texture) {
@@ -152,6 +163,14 @@ void Device::DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::si
 }
 
 void Device::Sweep() {
+    while (_programs.size() > kProgramsKept) {
+        const auto oldest =
+            std::ranges::min_element(_programs, {}, [](const auto& item) { return item.second.lastUse; });
+        if (oldest->second.lastUse == _sweeps) break;
+        oldest->second.Release();
+        _programs.erase(oldest);
+    }
+    ++_sweeps;
     std::erase_if(_meshes, [](auto& item) {
         const MeshEntry& entry = item.second;
         if (!entry.source.expired()) return false;

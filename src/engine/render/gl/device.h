@@ -18,6 +18,7 @@ public:
     Program(const std::string& name, const std::string& defines);
 
     void Use() const { glUseProgram(_id); }
+    void Release() { glDeleteProgram(_id); }
     void Set(const std::string& name, int value) { glUniform1i(Location(name), value); }
     void Set(const std::string& name, float value) { glUniform1f(Location(name), value); }
     void Set(const std::string& name, Vector2 value) { glUniform2fv(Location(name), 1, &value.x); }
@@ -84,12 +85,16 @@ public:
     void BindTexture(int unit, const TexturePtr& texture);
     Target& TargetOf(const TexturePtr& texture);
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
-    /// Frees the GL side of meshes and textures that have gone.
+    /// Frees the GL side of meshes and textures that have gone, and the shaders that have been idle longest.
     void Sweep();
 
     Renderer::Stats stats;
 
 private:
+    struct ProgramEntry : Program {
+        using Program::Program;
+        std::uint64_t lastUse = 0;
+    };
     struct MeshEntry : MeshBuffers {
         std::weak_ptr<const Mesh> source;
     };
@@ -97,12 +102,14 @@ private:
         std::weak_ptr<Texture> source;
         GLuint id = 0;
         std::uint32_t version = 0;
+        glm::ivec2 size{0};
         Target target{Target::Kind::Picture};
     };
 
     TextureEntry& Entry(const TexturePtr& texture);
 
-    std::map<std::string, Program> _programs;
+    std::map<std::string, ProgramEntry> _programs;
+    std::uint64_t _sweeps = 0;
     // The weak pointers keep these addresses from being used again.
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Texture*, TextureEntry> _textures;

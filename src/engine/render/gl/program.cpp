@@ -25,7 +25,7 @@ std::string ReadSource(const std::string& file) {
     throw FatalError("cannot build shader " + name + ": " + text.substr(0, text.find('\n')));
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& file, const std::string& defines) {
     const std::string source = "#version 300 es\nprecision highp float;\n" + defines + ReadSource(file);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -36,14 +36,17 @@ void AttachStage(GLuint program, GLenum stage, const std::string& file, const st
     if (!compiled) ThrowBuildFailure(file, shader, glGetShaderInfoLog);
     glAttachShader(program, shader);
     glDeleteShader(shader);
+    return shader;
 }
 
 }  // namespace
 
 Program::Program(const std::string& name, const std::string& defines) : _id(glCreateProgram()) {
-    AttachStage(_id, GL_VERTEX_SHADER, name + ".vert", defines);
-    AttachStage(_id, GL_FRAGMENT_SHADER, name + ".frag", defines);
+    const GLuint stages[] = {AttachStage(_id, GL_VERTEX_SHADER, name + ".vert", defines),
+                             AttachStage(_id, GL_FRAGMENT_SHADER, name + ".frag", defines)};
     glLinkProgram(_id);
+    // This lets the driver free what it compiled them from.
+    for (const GLuint stage : stages) glDetachShader(_id, stage);
     GLint linked = GL_FALSE;
     glGetProgramiv(_id, GL_LINK_STATUS, &linked);
     if (!linked) ThrowBuildFailure(name, _id, glGetProgramInfoLog);
