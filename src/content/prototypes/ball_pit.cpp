@@ -65,7 +65,7 @@ Template<SceneObject> Ball(Color color) {
     return [color](SceneObject& ball) -> SceneObject& {
         auto& look = ball.Add<MeshRenderer>(MeshCache::Get("pit/ball", [] {
             Model model;
-            model.Add(Shape::Sphere(kBallRadius, 14), Finish::Glossy(kWhite));
+            model.Add(Shape::Sphere(kBallRadius, 12), Finish::Glossy(kWhite));
             return model.Merged();
         }));
         look.tint = color;
