@@ -9,6 +9,7 @@
 #include "core/managers/rewarded_object_manager.h"
 #include "platform/ads/consent_sdk.h"
 #include "support/playtest_fixture.h"
+#include "platform/views/system_view.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ using Ads = HouseAds::Behaviour;
 /// The real services and the `win` bot; the test ends the mini-games itself, to save time.
 class RewardsPlaytest : public PlaytestFixture, public WithParamInterface<Ads> {
 protected:
-    void Boot(int money = 0) {
-        PlaytestOptions options{.game = {.level = LevelIDs::Pa}, .bot = BotKind::Win};
+    void Boot(LevelIDs level, int money = 0) {
+        PlaytestOptions options{.game = {.level = level}, .bot = BotKind::Win};
         options.ads = GetParam();
         Start(options);
         ConsentSdk::Get().Grant();
@@ -41,7 +42,7 @@ protected:
 TEST_P(RewardsPlaytest, EveryRewardGameOpensBeforeAndAfterALevelAndLeadsBackIntoIt) {
     for (const MicroGameTypes kind : EnumValues<MicroGameTypes>()) {
         SCOPED_TRACE(EnumName(kind));
-        Boot(5000);
+        Boot(LevelIDs::Pa, 5000);
         GameConfig::SetFrontMicroGameOrder({static_cast<int>(kind) + 1});
         GameConfig::SetEndMicroGameOrder({static_cast<int>(kind) + 1});
         const Tracked owner;
@@ -59,7 +60,7 @@ TEST_P(RewardsPlaytest, EveryRewardGameOpensBeforeAndAfterALevelAndLeadsBackInto
 }
 
 TEST_P(RewardsPlaytest, AdvertisementsOpenTheMegaChestAndThreeMoreAndTheRoomAlwaysCloses) {
-    Boot();
+    Boot(LevelIDs::Pa);
     Settings::SetInt("__REWARDEDKEYKEY__", 2);
     std::vector<int> keyChests, megaChests;
     bool hasClosed = false;
@@ -72,6 +73,16 @@ TEST_P(RewardsPlaytest, AdvertisementsOpenTheMegaChestAndThreeMoreAndTheRoomAlwa
     EXPECT_THAT(keyChests, SizeIs(AdsPay() ? 6 : 3));
     EXPECT_THAT(megaChests, AllOf(SizeIs(AdsPay() ? 1 : 0), Each(AllOf(Ge(750), Le(1500)))));
     EXPECT_TRUE(RunUntilPlayable());
+}
+
+TEST_P(RewardsPlaytest, ATappedMoneyBubblePaysOnlyForAWatchedAdvertisementAndOtherwiseFloatsOn) {
+    Boot(LevelIDs::Ia);
+    ASSERT_TRUE(RunUntil([this] { return std::ranges::count(Traced(Trace::Kind::Event), "GD_Rewarded_PrizeBalloon_Pop") > 0; }));
+    RunSeconds(1);
+    ASSERT_TRUE(RunUntil([] { return !SystemView::Topmost(); }));
+    RunSeconds(1);
+    EXPECT_EQ(GameDataManager::Score(), AdsPay() ? 500 : 0);
+    EXPECT_EQ(Scenes::FindObject("MoneyBubble") == nullptr, AdsPay());
 }
 
 INSTANTIATE_TEST_SUITE_P(, RewardsPlaytest, Values(Ads::Reward, Ads::Close, Ads::Error, Ads::None),

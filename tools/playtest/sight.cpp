@@ -2,9 +2,11 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/render/camera.h"
+#include "engine/physics/collider.h"
 
 Vector2 ScreenPointOf(const SceneObject& object) {
-    if (object.GetInParents<Canvas>()) return ScreenRect(object).Center();
+    // The bubbles are below the screens' canvas without being part of it.
+    if (object.GetInParents<Canvas>() && !object.Get<Collider>()) return ScreenRect(object).Center();
     const Camera* viewer = nullptr;
     for (const Camera* camera : Camera::OnScreen()) {
         if (Layers::Contains(camera->cullingMask, object.Layer())) viewer = camera;

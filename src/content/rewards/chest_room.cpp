@@ -12,7 +12,7 @@ namespace {
 /// Far from any level, whose time runs again while the room closes.
 const Vector3 kRoomPosition{0, -300, 0};
 constexpr int kSide = 3;
-constexpr int kGemChests = 2;
+constexpr int kGemChests = 1;
 constexpr float kColumnStep = 1.25f;
 /// From one stair to the next.
 const Vector3 kRowStep{0, 0.85f, 1.3f};
@@ -157,7 +157,7 @@ ChestRoom& AddChestRoom(SceneObject& root) {
     AddChests(room, showroom.world);
 
     SceneObject& canvas = showroom.canvas.Object();
-    AddBanner(canvas, "Pick a Chest!", 275);
+    AddBanner(canvas, "Pick a Chest!");
     for (const float x : {200.0f, 0.0f, -200.0f}) room._keyBehaviours.push_back(AddKey(canvas, x));
     room._noThanksButton =
         PoppingIn(AddNoThanksButton(canvas, Layout::At(Anchor::kBottom, {-300, kBottomRowY}, {380, 140})));

@@ -103,7 +103,7 @@ KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromRight) {
     slot.RectTransform = {Vector2(-fromRight, -196) * kPixel, Vector2(kSlotSide)};
     AddSprite(slot.Object(), "rewards/key_slot.svg", {0, 0, 0.2f}, kSlotSide);
     SceneObject& key = slot.Object().AddChild("Filled").SetActive(false);
-    AddTrinket(key, "Key", KeyMesh(), {}, kSlotSide * 1.05f);
+    AddSprite(key, "rewards/key_slot_filled.svg", {0, 0, 0.1f}, kSlotSide * 1.06f);
     AnimationClip land(0.5f);
     land.Scale(key, {{0, 1.9f}, {0.5f, 1, Ease::OutElastic}});
     AddUnscaledAnimator(key).AddState("Land", land);

@@ -91,14 +91,14 @@ void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     SceneObject& window =
         Look::Panel(card, "Window", Layout::At(Anchor::kTop, {0, -330}, {760, 580}), hue, 40).Object();
     window.Require<Image>().bottomColor = hue.Lighter(0.5f);
-    SceneObject& middle = AddElement(window, "Middle", Layout::Centered({500, 500}, {0, -36}));
+    SceneObject& middle = AddElement(window, "Middle", Layout::Centered({500, 500}, {0, -46}));
     KeepTurning(Look::Icon(middle, "Rays", Layout::Fill(), "screens/rays.svg").Object(), {0, 0, -360}, 24);
     SceneObject& bounce = AddElement(middle, "Bounce", Layout::Fill(30));
     game._changeableShowRewardedObjectImage = Look::Icon(bounce, "Picture", Layout::Fill(), "");
     KeepRocking(game._changeableShowRewardedObjectImage->Object(), {0, 0, 4}, 2.6f);
     game._changeableShowRewardedObjectName =
         Look::Label(card, "ItemName", Layout::At(Anchor::kTop, {0, -684}, {740, 100}), "", 76);
-    AddBanner(card, heading, 10);
+    AddBanner(card, heading, {0.5f, 0.945f});
 
     OfferClips clips;
     clips.ComeAndGo(card, 0);
@@ -137,9 +137,9 @@ void AddGift(SceneObject& stand, OfferClips& clips) {
     clips.open
         .Stretch(box, {{0, Vector3(1)},
                        {0.25f, {1.15f, 0.75f, 1.15f}},
-                       {0.4f, {0.9f, 1.15f, 0.9f}},
-                       {0.7f, Vector3(0), Ease::InBack}})
-        .Position(lid, {{0, shut}, {0.25f, shut * 0.75f}, {0.9f, {0.9f, 3.2f, 0}, Ease::OutQuad}})
+                       {0.33f, {0.9f, 1.15f, 0.9f}},
+                       {0.5f, Vector3(0), Ease::InQuad}})
+        .Position(lid, {{0, shut}, {0.25f, shut * 0.75f}, {0.9f, {1.1f, 2.2f, 0}, Ease::OutQuad}})
         .Rotation(lid, Spin(0, -150, 0.25f, 0.9f))
         .Scale(lid, {{0.65f, 1}, {0.9f, 0}});
 }
@@ -165,10 +165,10 @@ void FurnishShowroom(Sashimi& game, const char* heading, Color top, Color bottom
 
     OfferClips clips;
     clips.ComeAndGo(stand, 0);
-    clips.ComeAndGo(AddBanner(canvas, heading, 290), 0.1f);
+    clips.ComeAndGo(AddBanner(canvas, heading), 0.1f);
     if (dynamic_cast<MysteryBox*>(&game)) {
         AddGift(stand, clips);
-        clips.Reveal(item, 0.4f);
+        clips.Reveal(item, 0.42f);
         clips.Reveal(plate, 0.6f);
     } else {
         clips.ComeAndGo(plate, 0.2f);

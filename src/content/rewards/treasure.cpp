@@ -10,7 +10,7 @@ namespace {
 /// Less metallic than real gold, which turns brown when it has little to mirror.
 constexpr Finish kBrightGold{Color::Hex(0xFFD23F), 0.8f, 0.3f};
 constexpr Finish kDeepGold{Color::Hex(0xF5A31A), 0.8f, 0.3f};
-constexpr Color kGemColor = Color::Hex(0xFF5D9E);
+constexpr Color kGemColor = Color::Hex(0x8F6BFF);
 
 Mesh Coin() {
     Model model;
@@ -113,7 +113,7 @@ MeshPtr ChestLidMesh(const ChestStyle& style) {
             .At(middle + Vector3(0.33f, 0, 0))
             .Mirrored(Axis::X);
         model.Add(Shape::RoundedBox({1.02f, 0.07f, 0.7f}, 0.025f, 1), MetalOf(style)).At(middle);
-        model.Add(Shape::RoundedBox({0.86f, 0.02f, 0.54f}, 0), Finish::Matte(style.wood.Darker(0.3f)))
+        model.Add(Shape::RoundedBox({0.86f, 0.02f, 0.54f}, 0), Finish::Rubber(Palette::kCoral.Darker(0.15f)))
             .At(middle - Vector3(0, 0.03f, 0));
         return model.Merged();
     });

@@ -13,6 +13,8 @@ namespace {
 
 using namespace WheelOfFortune;
 
+/// A won slice rises to a fixed place in the world; from here it ends up clear of the praise above it.
+const Vector3 kHub{0, 2.6f, 0};
 constexpr float kRadius = 4.9f;
 /// From the hub to a slice's own origin.
 constexpr float kSliceRadius = 3;
@@ -215,17 +217,16 @@ void AddButtons(WheelOfFortuneLevelManager& layout) {
 MicroGameManager& FurnishWheelOfFortune(SceneObject& root) {
     auto& game = root.SetName("WheelOfFortune").SetActive(false).Add<WheelOfFortuneManager>();
     root.Add<LevelLightKeeper>();
-    // A won slice rises to a fixed place, ten units in front of the origin.
     const StageSetup setup{
-        .camera = {.target = {0, -0.2f, 0}, .distance = 30, .pitch = 0}, .sunYaw = 22, .sunPitch = 28};
+        .camera = {.target = kHub - Vector3(0, 0.2f, 0), .distance = 30, .pitch = 0}, .sunYaw = 22, .sunPitch = 28};
     const Showroom showroom = AddShowroom(root, setup, Palette::kSky.Lighter(0.35f), Color::Hex(0x8FB4FF));
     game._microGameType = MicroGameTypes::Spinner;
     game._camera = showroom.camera;
     game._canvas = showroom.canvas;
     game._light = showroom.light;
-    AddBanner(showroom.canvas.Object(), "Lucky Wheel!", 270);
+    AddBanner(showroom.canvas.Object(), "Lucky Wheel!");
 
-    auto& layout = showroom.world.AddChild("Wheels").SetActive(false).Add<WheelOfFortuneLevelManager>();
+    auto& layout = showroom.world.AddChild("Wheels", kHub).SetActive(false).Add<WheelOfFortuneLevelManager>();
     layout.SoftWheel = AddWheel<SoftWheel>(layout.Object(), kSoft);
     layout.RewardedWheel = AddGoldenWheel(layout.Object());
     AddButtons(layout);

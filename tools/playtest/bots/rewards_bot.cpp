@@ -3,15 +3,12 @@
 #include "engine/canvas/button.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_dispatch.h"
-#include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "meta/chest_room/chest_room_manager.h"
 #include "meta/reward_games/item_pop.h"
 #include "meta/wheel/wheel_of_fortune_manager.h"
 #include "playtest/bots/bots.h"
 #include "playtest/sight.h"
 #include "ui/overlays/bubbles.h"
-#include "ui/overlays/floating_overlays_handler.h"
 
 namespace {
 
@@ -99,15 +96,10 @@ Routine OpenChests(Bot& bot, ChestOpeningMetaMiniGameManager& room) {
     co_await bot.finger.Tap(ScreenPointOf(target) + lift);
 }
 
-Vector2 ScreenPointOfBubble(const BubbleElement& bubble) {
-    const Camera& camera = *bubble.Object().GetInParents<Floating3DItemOverlayUIsHandler>()->_camera;
-    return camera.WorldToScreenPoint(bubble.Object().Position());
-}
-
 /// A bubble is the same object in every level, so the level's game stands for a money bubble's offer.
 bool IsWorthATap(BubbleElement& bubble) {
     const Handle<MiniGameManager> game = MiniGameSystemManager::CurrentMiniGameManager;
-    if (!game || !game->IsPlayable() || Pointers::HandlerAt(ScreenPointOfBubble(bubble)) != &bubble.Object())
+    if (!game || !game->IsPlayable() || Pointers::HandlerAt(ScreenPointOf(bubble.Object())) != &bubble.Object())
         return false;
     return bubble.Object().Get<Floating3DRewardedKeyBubbleUIElement>() || Attempts::IsNew(*game);
 }
@@ -116,7 +108,7 @@ Routine PopBubble(Bot& bot, BubbleElement& bubble) {
     const Handle<MiniGameManager> game = MiniGameSystemManager::CurrentMiniGameManager;
     co_await WaitRealSeconds(kLookSeconds);
     const bool holdsKey = bubble.Object().Get<Floating3DRewardedKeyBubbleUIElement>();
-    if (holdsKey || (game && Attempts::Takes(bot, *game))) co_await bot.finger.Tap(ScreenPointOfBubble(bubble));
+    if (holdsKey || (game && Attempts::Takes(bot, *game))) co_await bot.finger.Tap(ScreenPointOf(bubble.Object()));
 }
 
 /// A press that was meant for the game has landed on the bubble.
