@@ -8,8 +8,8 @@
 #include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/rewarded_object_manager.h"
 #include "platform/ads/consent_sdk.h"
-#include "support/playtest_fixture.h"
 #include "platform/views/system_view.h"
+#include "support/playtest_fixture.h"
 
 namespace {
 
@@ -77,7 +77,9 @@ TEST_P(RewardsPlaytest, AdvertisementsOpenTheMegaChestAndThreeMoreAndTheRoomAlwa
 
 TEST_P(RewardsPlaytest, ATappedMoneyBubblePaysOnlyForAWatchedAdvertisementAndOtherwiseFloatsOn) {
     Boot(LevelIDs::Ia);
-    ASSERT_TRUE(RunUntil([this] { return std::ranges::count(Traced(Trace::Kind::Event), "GD_Rewarded_PrizeBalloon_Pop") > 0; }));
+    ASSERT_TRUE(RunUntil(
+        [this] { return std::ranges::count(Traced(Trace::Kind::Event), "GD_Rewarded_PrizeBalloon_Pop") > 0; }));
+    _playtest->SetBot(BotKind::Idle);
     RunSeconds(1);
     ASSERT_TRUE(RunUntil([] { return !SystemView::Topmost(); }));
     RunSeconds(1);
@@ -87,5 +89,35 @@ TEST_P(RewardsPlaytest, ATappedMoneyBubblePaysOnlyForAWatchedAdvertisementAndOth
 
 INSTANTIATE_TEST_SUITE_P(, RewardsPlaytest, Values(Ads::Reward, Ads::Close, Ads::Error, Ads::None),
                          [](const auto& info) { return EnumName(info.param); });
+
+class ShippedRewards : public PlaytestFixture {};
+
+TEST_F(ShippedRewards, EveryRewardGameOfTheLevelOrderCanOpenWhereItIsNamed) {
+    Start({});
+    Settings::SetInt("__SCORESAVEKEY__", 5000);
+    ASSERT_TRUE(RunUntil(LevelManager::IsInitialized));
+    const std::vector<LevelIDs> order = GameConfig::LevelOrder();
+    // The reward games go by position, so one missing level would shift all that follow.
+    ASSERT_EQ(GameManager::LevelManager()._levels.size(), order.size());
+    MiniGameSystemManager& games = GameManager::MiniGameSystemManager();
+    std::vector<MicroGameTypes> unnamed = EnumValues<MicroGameTypes>();
+    for (const std::vector<int>& numbers : {GameConfig::FrontMicroGameOrder(), GameConfig::EndMicroGameOrder()}) {
+        for (std::size_t position = 0; position < order.size(); ++position) {
+            if (numbers[position] == GameConfig::kNoMicroGame) continue;
+            SCOPED_TRACE(EnumName(order[position]));
+            const auto kind = static_cast<MicroGameTypes>(numbers[position] - 1);
+            const MiniGameTypes gameKind = GameManager::LevelManager()._levels[position].MiniGameType;
+            const MiniGameManager& game = games._miniGamePrefabs.Sample(gameKind, games.Object());
+            EXPECT_TRUE(GameManager::MicroGameSystemManager().CheckMicroGameCanBeOpened(
+                game._hasRewardedObjects, gameKind, kind, true, game.RewardedObjectsShowIs2D,
+                game.RewardedObjectsShowIs3D, game.ObjectPrizeForSashimiWithMoney, false));
+            EXPECT_THAT((std::array{game.RewardedObjectNames.size(), game.RewardedObjectSprites().size(),
+                                    game.RewardedGameObjects().size()}),
+                        Each(game._hasRewardedObjects ? 2 : 0));
+            std::erase(unnamed, kind);
+        }
+    }
+    EXPECT_THAT(unnamed, IsEmpty());
+}
 
 }  // namespace

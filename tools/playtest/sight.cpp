@@ -1,8 +1,8 @@
 #include "playtest/sight.h"
 
 #include "engine/canvas/canvas.h"
-#include "engine/render/camera.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 
 Vector2 ScreenPointOf(const SceneObject& object) {
     // The bubbles are below the screens' canvas without being part of it.

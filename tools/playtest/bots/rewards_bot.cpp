@@ -108,7 +108,11 @@ Routine PopBubble(Bot& bot, BubbleElement& bubble) {
     const Handle<MiniGameManager> game = MiniGameSystemManager::CurrentMiniGameManager;
     co_await WaitRealSeconds(kLookSeconds);
     const bool holdsKey = bubble.Object().Get<Floating3DRewardedKeyBubbleUIElement>();
-    if (holdsKey || (game && Attempts::Takes(bot, *game))) co_await bot.finger.Tap(ScreenPointOf(bubble.Object()));
+    if (!holdsKey && !(game && Attempts::Takes(bot, *game))) co_return;
+    // The finger has followed it meanwhile.
+    bot.finger.Down(ScreenPointOf(bubble.Object()));
+    co_await WaitFrame();
+    co_await bot.finger.Lift();
 }
 
 /// A press that was meant for the game has landed on the bubble.
