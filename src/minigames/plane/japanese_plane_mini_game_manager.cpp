@@ -9,8 +9,14 @@ void JapanesePlaneMiniGameManager::OnJustBeforeMiniGameActivated(int minigameLev
     _controller = Bridge<JapanesePlaneBridger>().Controller;
     _camera = _controller->_miniGameCamera;
     _canvas = _controller->_miniGameCanvas;
+    _controller->OnScore.Subscribe(*this, &JapanesePlaneMiniGameManager::ScoreFromController);
     _controller->OnFinish.Subscribe(*this, &JapanesePlaneMiniGameManager::FinishFromController);
     _controller->CreateLevel(minigameLevelIndex);
+}
+
+void JapanesePlaneMiniGameManager::OnJustBeforeMiniGameDeActivated() {
+    _controller->OnScore.UnsubscribeAll(*this);
+    _controller->OnFinish.UnsubscribeAll(*this);
 }
 
 void JapanesePlaneMiniGameManager::HandleRewardedObject() {

@@ -19,9 +19,11 @@ public:
 protected:
     void OnJustBeforeMiniGameActivated(int minigameLevelIndex, MiniGameSceneBridgingManager& bridgingManager) override;
     void OnJustAfterMiniGameActivated() override { _controller->Init(); }
-    void OnJustBeforeMiniGameDeActivated() override { _controller->OnFinish.UnsubscribeAll(*this); }
+    void OnJustBeforeMiniGameDeActivated() override;
 
 private:
+    /// The prize comes with the finish, so there is nothing to add here.
+    void ScoreFromController() {}
     void FinishFromController() { FinishMiniGame(true); }
 
     Handle<JapanesePlaneController> _controller;
