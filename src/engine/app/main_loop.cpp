@@ -56,14 +56,17 @@ public:
     }
 
 private:
-    /// `share` runs from the window's top left to its bottom right.
-    static Vector2 ToGame(Vector2 share) { return Screen::WindowToGame(share * Vector2(Screen::WindowSize())); }
+    /// Events count in points, of which a dense display has fewer than pixels.
+    static Vector2 ToPixels(Uint32 windowId, glm::ivec2 point) {
+        SDL_Window* window = SDL_GetWindowFromID(windowId);
+        int points = 1, pixels = 1;
+        SDL_GetWindowSize(window, &points, nullptr);
+        SDL_GL_GetDrawableSize(window, &pixels, nullptr);
+        return Vector2(point) * (static_cast<float>(pixels) / static_cast<float>(points));
+    }
 
     static Vector2 MoveMouse(Uint32 windowId, glm::ivec2 point) {
-        // On a dense display the mouse moves in points, of which there are fewer than pixels.
-        glm::ivec2 points(1);
-        SDL_GetWindowSize(SDL_GetWindowFromID(windowId), &points.x, &points.y);
-        const Vector2 position = ToGame(Vector2(point) / Vector2(points));
+        const Vector2 position = Screen::WindowToGame(ToPixels(windowId, point));
         Input::Feed::MouseMove(position);
         Input::Feed::FingerMove(kMouseFinger, position);
         return position;
@@ -79,7 +82,7 @@ private:
 
     void OnFinger(const SDL_TouchFingerEvent& event) {
         if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
-        const Vector2 position = ToGame({event.x, event.y});
+        const Vector2 position = Screen::WindowToGame(Vector2(event.x, event.y) * Vector2(Screen::WindowSize()));
         if (event.type == SDL_FINGERDOWN) {
             const int id = LowestFreeFinger();
             _fingers[event.fingerId] = id;
@@ -101,12 +104,10 @@ private:
 
     void OnWindow(const SDL_WindowEvent& event) {
         switch (event.event) {
-            case SDL_WINDOWEVENT_SIZE_CHANGED: {
-                glm::ivec2 pixels;
-                SDL_GL_GetDrawableSize(SDL_GetWindowFromID(event.windowID), &pixels.x, &pixels.y);
-                Screen::SetWindowSize(pixels);
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+                // The event's own size, not the window's: the presses queued behind it were made at that size.
+                Screen::SetWindowSize(glm::round(ToPixels(event.windowID, {event.data1, event.data2})));
                 break;
-            }
             case SDL_WINDOWEVENT_FOCUS_LOST:
                 Input::Feed::CancelAllFingers();
                 _fingers.clear();

@@ -21,6 +21,13 @@ void StartVideo(Window::Kind kind) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver stays loaded, or the leak check would take what its globals hold for lost.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 struct Window::Handles {
     ~Handles() {
         if (context) SDL_GL_DeleteContext(context);
