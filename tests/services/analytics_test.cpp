@@ -97,6 +97,18 @@ TEST_F(AnalyticsTest, StoredValuesReadBackOrFallToTheirDefaultsWithAWarning) {
                 IsSupersetOf({HasSubstr("MX_estLTV_RV"), HasSubstr("MX_estLTV_Banner"), HasSubstr("ABTRC_LastLogin")}));
 }
 
+TEST_F(AnalyticsTest, AHugeEstimateIsKeptAcrossStartsAndItsLadderStaysShort) {
+    Settings::SetString("MX_estLTV_INT", "9999");
+    Settings::SetString("MX_estLTV_RV", "50");
+    FirebaseUserProperties::Increase_MX_estLTV_INT(5);
+    FirebaseUserAnalytics::SendEstLTVUpdatedEvents(FirebaseUserProperties::MX_estLTV_ALL_DOUBLE());
+    EXPECT_EQ(Traced(Trace::Kind::Event).front(), "MX_conv_est_9899f010");
+
+    Restart();
+    EXPECT_EQ(FirebaseUserProperties::MX_estLTV_INT(), "10000.000000");
+    EXPECT_EQ(FirebaseUserAnalytics::LastSentEstLTV(), 10000);
+}
+
 TEST_F(AnalyticsTest, AJournalStaysWithinItsCapAndItsLinesStayJson) {
     Journal journal("test");
     for (int line = 0; line < 50; ++line) journal.Write("line", {{"text", std::string(100000, 'x') + "\n\xff{}"}});

@@ -16,6 +16,8 @@ constexpr double kNothingSent = -0.001;
 constexpr double _0_001_TILL = 50;
 constexpr double _0_002_TILL = 100;
 constexpr double _0_005_TILL = 600;
+/// A little more than one impression can earn. A longer climb comes from a damaged save and would stall the game.
+constexpr double kLongestClimb = 101000;
 
 double Thousandths(double dollars) {
     return std::nearbyint(dollars * 1000);
@@ -52,8 +54,8 @@ double FirebaseUserAnalytics::IncreaseAmount(double value) {
 
 void FirebaseUserAnalytics::SendEstLTVUpdatedEvents(double estLTV) {
     if (!std::isfinite(estLTV)) return;
-    const double target = Thousandths(ProcessDouble(estLTV));
-    const double last = Thousandths(LastSentEstLTV());
+    const double target = Thousandths(ProcessDouble(std::min(estLTV, kMostStoredDollars)));
+    const double last = std::max(Thousandths(LastSentEstLTV()), target - kLongestClimb);
     for (double next = last + StepAfter(last); next <= target; next += StepAfter(next)) {
         SendAnalyticEstLTVEventAndUpdateLastSent(Dollars(next));
     }

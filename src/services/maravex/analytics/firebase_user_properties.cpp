@@ -87,6 +87,7 @@ std::string FirebaseUserProperties::MX_estLTV_ALL() {
 }
 
 void FirebaseUserProperties::SetEstimate(AdFormat format, double value) {
+    value = std::min(value, kMostStoredDollars);
     PerRun<State>().estimates[format] = value;
     Settings::SetString(Name("estLTV", format), ToText(value));
     Send(Name("estLTV", format), EstimateText(format));
