@@ -127,6 +127,12 @@ TEST_F(RemoteConfigTest, AValueOfTheWrongTypeReadsAsItsDefault) {
     for (const auto& entry : wrong.items()) EXPECT_THAT(warnings, Contains(HasSubstr(entry.key())));
 }
 
+TEST_F(RemoteConfigTest, ASmoothnessThatWouldFreezeTheShredderIsIgnored) {
+    BootWith({{"ShredderSmoothness", 0}});
+    EXPECT_EQ(GameConfig::ShredderSmoothness(), 15);
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("ShredderSmoothness")));
+}
+
 TEST_F(RemoteConfigTest, GameKeysKeepTheirSpecialValuesAndSurviveBadEntries) {
     GameConfig::SetShredderSmoothness(4);
     BootWith({{"ShredderSmoothness", 15},

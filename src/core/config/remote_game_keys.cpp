@@ -47,6 +47,13 @@ void ApplyCount(const std::string& key, void (*set)(int)) {
     if (count >= 0) set(count);
 }
 
+void ApplyShredderSmoothness() {
+    const int smoothness = RCManager::GetIntSetting("ShredderSmoothness", kDefaultShredderSmoothness);
+    // The object would never follow the finger, and the level could be neither won nor failed.
+    if (smoothness <= 0) return Log::Warning("The remote ShredderSmoothness {} is not above 0; it is ignored", smoothness);
+    if (smoothness != kDefaultShredderSmoothness) GameConfig::SetShredderSmoothness(smoothness);
+}
+
 }  // namespace
 
 void ApplyRemoteGameKeys() {
@@ -67,8 +74,7 @@ void ApplyRemoteGameKeys() {
     ApplyCount("ShowHellShopMetaAfterLevel", &Config::SetShowHellShopMetaAfterLevel);
     const float growthRate = RCManager::GetFloatSetting("RLCGAFReward", -1);
     if (growthRate >= 0) Config::SetRequiredLCompleteAmountGrowthRateForReward(growthRate);
-    const int smoothness = RCManager::GetIntSetting("ShredderSmoothness", kDefaultShredderSmoothness);
-    if (smoothness != kDefaultShredderSmoothness) Config::SetShredderSmoothness(smoothness);
+    ApplyShredderSmoothness();
 
     ApplySwitch("CanShowKeySlotsOverlay", Config::CanShowKeySlotsOverlay(), &Config::SetCanShowKeySlotsOverlay);
     ApplySwitch("GameDescriptions", Config::IsDescriptionsActive(), &Config::SetDescriptionStatus);
