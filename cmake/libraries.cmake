@@ -6,7 +6,7 @@ find_package(meshoptimizer REQUIRED)
 find_package(GTest REQUIRED)
 pkg_check_modules(ENGINE REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 bullet openal sqlite3 libcurl)
 pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 duktape)
-pkg_check_modules(TESTS REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(TESTS REQUIRED IMPORTED_TARGET cpp-httplib libcrypto)
 
 add_library(common INTERFACE)
 target_link_libraries(common INTERFACE fmt::fmt Threads::Threads)

@@ -39,6 +39,24 @@ TEST_F(WebTest, AnswersWithTheBodyOrWhyThereIsNone) {
     EXPECT_THAT(Fetch({.url = _server.Url("/page"), .timeoutSeconds = 0.05}).error, HasSubstr("Timeout"));
 }
 
+TEST_F(WebTest, ASecureRequestChecksTheCertificateAndIsNeverLedToAPlainAddress) {
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    secure.Answer("/page", "secure");
+    secure.Redirect("/moved", secure.Url("/page"));
+    secure.Redirect("/downgrade", _server.Url("/page"));
+    _server.Answer("/page", "plain");
+    _server.Redirect("/upgrade", secure.Url("/page"));
+    const auto trusting = [&](std::string url) {
+        return Fetch({.url = std::move(url), .trustedCertificates = secure.Certificate()});
+    };
+
+    EXPECT_THAT(Fetch({secure.Url("/page")}).error, HasSubstr("certificate"));
+    EXPECT_EQ(trusting(secure.Url("/moved")).body, "secure");
+    EXPECT_FALSE(trusting(secure.Url("/downgrade")).IsOk());
+    EXPECT_THAT(_server.Requests(), testing::IsEmpty());
+    EXPECT_EQ(trusting(_server.Url("/upgrade")).body, "secure");
+}
+
 TEST_F(WebTest, ARequestEndsWithItsOwnerOrWhenCancelled) {
     _server.Hold(true);
     const auto unwanted = [](const Web::Response&) { ADD_FAILURE(); };

@@ -21,16 +21,24 @@ public:
         std::map<std::string, std::string> query;
     };
 
-    LoopbackServer();
+    enum class Scheme { Http, Https };
+
+    explicit LoopbackServer(Scheme scheme = Scheme::Http);
     ~LoopbackServer();
 
     std::string Url(const std::string& path = {}) const;
     void Answer(const std::string& path, std::string body, int status = 200);
+    void Redirect(const std::string& path, std::string url) { Answer(path, std::move(url), kFound); }
+    /// What an HTTPS server shows, in PEM form. It is made afresh and signed by itself.
+    const std::string& Certificate() const { return _certificate; }
     /// While held, requests arrive but get no answer.
     void Hold(bool held);
     std::vector<Request> Requests() const;
 
 private:
+    static constexpr int kFound = 302;
+
+    std::string _certificate;
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
     int _port = 0;

@@ -17,6 +17,8 @@ struct Request {
     /// A longer body fails the request.
     std::size_t maxBytes = 1 << 20;
     double timeoutSeconds = 15;
+    /// Certificates in PEM form to trust in place of the system's.
+    std::string trustedCertificates;
 };
 
 struct Response {
