@@ -85,6 +85,21 @@ TEST_F(BootTest, TheShippedPixelPageRunsAtEveryStart) {
     EXPECT_THAT(sent, ElementsAre("FirstTimePlaying", "CUSTOM_EVENT_1", "NotFirstTimePlaying", "CUSTOM_EVENT_2"));
 }
 
+TEST_F(BootTest, APixelPageThatFinishesBeforeItsTextIsReadStillRuns) {
+    const Handle<PixelWebView> pixel = NewObject().Add<PixelWebView>();
+    pixel->Page = _dataDirectory / "page.html";
+    std::ofstream(pixel->Page) << "<script>function fbq(kind, name) { navigator.sendBeacon(kind, name); }</script>";
+    pixel->Initialize();
+    // The view is shown once the text has been read.
+    WebView& view = pixel->Object().Require<WebView>();
+    bool finishedFirst = false;
+    view.PageFinished.Subscribe(*this, [&] { finishedFirst = !view.IsShown(); });
+    RunFrames(4);
+    ASSERT_TRUE(finishedFirst);
+    EXPECT_THAT(JournalLines("pixel", "data", "FirstTimePlaying"), SizeIs(1));
+    EXPECT_FALSE(pixel);
+}
+
 TEST_F(BootTest, AFailingPixelIsLoggedAndStillEndsThePage) {
     const Handle<PixelWebView> pixel = NewObject().Add<PixelWebView>();
     pixel->Page = _dataDirectory / "page.html";
