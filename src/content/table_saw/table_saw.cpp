@@ -4,6 +4,7 @@
 #include "content/common/hand.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
+#include "content/table_saw/saw_camera.h"
 #include "content/table_saw/saw_models.h"
 #include "content/table_saw/workpieces.h"
 #include "core/framework/touch_hint.h"
@@ -30,7 +31,7 @@ constexpr float kOffcutSeconds = 2.5f;
 /// Shaving the board against the side of the blade makes an offcut in every physics step.
 constexpr std::size_t kMostOffcuts = 6;
 const StageSetup kStage{
-    .camera = {.target = kSaw + Vector3(-1.5f, 0.2f, -1.4f), .distance = 15.4f, .pitch = 46, .yaw = 115},
+    .camera = SawCamera::Framing(kSaw, kBoardStart),
     .floor = kSaw + Vector3(0, kFloorY, -1.5f),
     .floorSize = 15};
 
@@ -162,10 +163,13 @@ void BuildScene(SceneObject& root) {
     bridge.Camera->castsPointerRays = true;
     bridge.SliceHandler = AddSaw(bridge.Object());
     ParticleSystem& dust = AddSawdust(*bridge.SliceHandler);
+    auto& camera = bridge.Camera->Object().Add<SawCamera>();
+    camera.saw = kSaw;
     for (const Workpiece& workpiece : Workpieces()) {
-        bridge.Levels.push_back([workpiece, &dust](SceneObject& level) -> SliceObjectController& {
+        bridge.Levels.push_back([workpiece, &dust, &camera](SceneObject& level) -> SliceObjectController& {
             dust.settings.colors = workpiece.dust;
-            return BuildLevel(level, workpiece);
+            camera.board = BuildLevel(level, workpiece);
+            return *camera.board;
         });
     }
     const HandPhase push{.from = kSaw + Vector3(-3, 0.6f, -1.6f), .to = kSaw + Vector3(0, 0.6f, -1)};

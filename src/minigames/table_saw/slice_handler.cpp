@@ -15,7 +15,7 @@ const Vector3 kOffcutForce{200, 50, 200};
 constexpr float kThinnestShare = 0.012f;
 constexpr float kSoundVolume = 0.7f;
 constexpr float kHapticSeconds = 1;
-constexpr float kHapticPeriod = 0.25f;
+constexpr float kHapticsPerSecond = 0.25f;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void SliceHandler::Slice(SceneObject* slicedObject) {
         SceneObject& whole = hit->Object();
         SliceResult halves = SliceObject(whole);
         if (!halves.isCut) continue;
-        VibrationManager::TriggerVibration(HapticTypes::MediumImpact, kHapticSeconds, kHapticPeriod);
+        VibrationManager::TriggerVibration(HapticTypes::MediumImpact, kHapticSeconds, kHapticsPerSecond);
         SceneObject& offcut = CreateHull(whole, std::move(halves.negative.mesh), _manager->BridgingManager()->Object());
         SceneObject& rest =
             CreateHull(whole, std::move(halves.positive.mesh), slicedObject ? *slicedObject : *whole.Parent());

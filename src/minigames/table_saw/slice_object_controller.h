@@ -33,6 +33,7 @@ public:
     void RecalculateMinZ(SliceableObject& part);
     void HandHurt();
     bool IsInteractable() const { return _interactable; }
+    bool IsHandHurt() const { return _handler && !_interactable; }
 
 protected:
     void InitOnActivate() override { MultiTouchSupport = false; }
