@@ -31,9 +31,7 @@ constexpr float kOffcutSeconds = 2.5f;
 /// Shaving the board against the side of the blade makes an offcut in every physics step.
 constexpr std::size_t kMostOffcuts = 6;
 const StageSetup kStage{
-    .camera = SawCamera::Framing(kSaw, kBoardStart),
-    .floor = kSaw + Vector3(0, kFloorY, -1.5f),
-    .floorSize = 15};
+    .camera = SawCamera::Framing(kSaw, kBoardStart), .floor = kSaw + Vector3(0, kFloorY, -1.5f), .floorSize = 15};
 
 /// The top of a mesh at this x, in the cross-section at the finish length.
 Vector3 TopAt(const Mesh& mesh, float x) {

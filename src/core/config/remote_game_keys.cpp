@@ -50,7 +50,8 @@ void ApplyCount(const std::string& key, void (*set)(int)) {
 void ApplyShredderSmoothness() {
     const int smoothness = RCManager::GetIntSetting("ShredderSmoothness", kDefaultShredderSmoothness);
     // The object would never follow the finger, and the level could be neither won nor failed.
-    if (smoothness <= 0) return Log::Warning("The remote ShredderSmoothness {} is not above 0; it is ignored", smoothness);
+    if (smoothness <= 0)
+        return Log::Warning("The remote ShredderSmoothness {} is not above 0; it is ignored", smoothness);
     if (smoothness != kDefaultShredderSmoothness) GameConfig::SetShredderSmoothness(smoothness);
 }
 

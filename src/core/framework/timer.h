@@ -4,6 +4,8 @@
 #include "engine/scene/component.h"
 #include "engine/time/clock.h"
 
+namespace MiniGame::VuskoVanish_MiniGame::VuskoVanish_Scripts {
+
 /// Counts seconds down and reports once. One made with 0 seconds never reports.
 class Timer {
 public:
@@ -28,6 +30,12 @@ public:
 private:
     float _remainingSeconds;
 };
+
+}  // namespace MiniGame::VuskoVanish_MiniGame::VuskoVanish_Scripts
+
+using MiniGame::VuskoVanish_MiniGame::VuskoVanish_Scripts::Timer;
+
+namespace MiniGame::SpinningSanderCleaning_Minigame::Scripts {
 
 /// Runs a `Timer` in game time from its start.
 class TimerBehaviour : public Component {
@@ -55,3 +63,7 @@ private:
     std::optional<Timer> _timer;
     bool _run = false;
 };
+
+}  // namespace MiniGame::SpinningSanderCleaning_Minigame::Scripts
+
+using MiniGame::SpinningSanderCleaning_Minigame::Scripts::TimerBehaviour;

@@ -16,6 +16,14 @@ void Shift(SceneObject& object, Vector3 offset) {
 
 }  // namespace
 
+void SliceManager::OnEnable() {
+    if (lineRenderer) lineRenderer->OnKnifeTouchVegetable.Subscribe(*this, [this] { OnKnifeTouchVegetable(); });
+}
+
+void SliceManager::OnDisable() {
+    if (lineRenderer) lineRenderer->OnKnifeTouchVegetable.UnsubscribeAll(*this);
+}
+
 bool SliceManager::OnKnifeTouchVegetable() {
     const Vector3 start = StartPos->Position();
     const Vector3 end = EndPos->Position();

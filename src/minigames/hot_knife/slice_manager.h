@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/events/event.h"
 #include "engine/geometry/slice.h"
 #include "engine/scene/template.h"
 
@@ -23,6 +24,12 @@ public:
     Template<SceneObject> Copy;
 };
 
+/// A line drawn on the screen, which may ask for a cut in place of a blade.
+class ScreenLineRenderer : public Component {
+public:
+    Event<> OnKnifeTouchVegetable;
+};
+
 /// Cuts an object in two along the vertical plane through a blade's edge.
 class SliceManager : public Component {
 public:
@@ -41,6 +48,8 @@ public:
     /// Shown at each cut while `drawPlane` is on.
     Handle<SceneObject> plane;
     bool drawPlane = false;
+    /// Optional; listened to while the manager is enabled.
+    Handle<ScreenLineRenderer> lineRenderer;
 
     void OnInstaller(SceneObject& objectToSlice) { ObjectToSlice = objectToSlice; }
     /// Makes one cut. False when there is nothing to cut yet, or the blade misses or only grazes it.
@@ -54,6 +63,10 @@ public:
     void SeparateMeshes(const Objects& positives, const Objects& negatives, Vector3 worldPlaneNormal) const;
     void SeparateMeshes(SceneObject& positive, SceneObject& negative, Vector3 localPlaneNormal) const;
     void DrawPlane(Vector3 start, Vector3 end, Vector3 normal) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Handle<SceneObject> ObjectToSlice;

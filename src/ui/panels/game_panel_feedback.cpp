@@ -51,6 +51,7 @@ void GamePanelUI::OnNonMiniGameRelatedScoreUpdated(int score, bool showTextChang
 }
 
 void GamePanelUI::OnLevelSessionSecondaryScored(int score, FeedbackType feedbackTypes) {
+    HellScoreTextChange(score, true);
     if (score >= 0 && HasSmall(feedbackTypes)) ShowSmallHellPositiveFeedback();
     if (HasLarge(feedbackTypes)) score >= 0 ? ShowLargeHellPositiveFeedBack() : ShowLargeHellNegativeFeedBack();
 }

@@ -89,6 +89,8 @@ private:
     void OnNonMiniGameRelatedScoreUpdated(int score, bool showTextChange, FeedbackType feedbackTypes);
     void OnLevelSessionSecondaryScored(int score, FeedbackType feedbackTypes);
     void HeavenScoreTextChange(int score, bool showTextChange);
+    /// The panel has no counter for the secondary score.
+    void HellScoreTextChange(int /*score*/, bool /*showTextChange*/) {}
 
     void ShowSmallHeavenPositiveFeedback();
     void ShowLargeHeavenPositiveFeedBack();
