@@ -4,7 +4,19 @@
 #include "content/main_scene/main_scene.h"
 #include "core/config/game_config.h"
 #include "core/config/services_bindings.h"
+#include "core/managers/level_manager.h"
+#include "engine/base/per_run.h"
 #include "platform/remote_config/local_remote_config.h"
+
+namespace {
+
+void AddOverFirstLevel(const ListedScene& scene) {
+    GameConfig::PinLevel(*scene.overLevel);
+    LevelManager::FrontMicroGameFinished.SubscribeOnce(
+        WholeRun(), [name = scene.name] { Scenes::Load(name, Scenes::Mode::Additive); });
+}
+
+}  // namespace
 
 void StartGame(const Options& options, const std::vector<ListedScene>& scenes) {
     for (const ListedScene& scene : scenes) Scenes::Register(scene.name, scene.build);
@@ -13,5 +25,8 @@ void StartGame(const Options& options, const std::vector<ListedScene>& scenes) {
     RemoteConfigSdk::Install<LocalRemoteConfig>(options.config);
     BindGameToServices();
     if (options.level) GameConfig::PinLevel(*options.level);
-    Scenes::Load(options.scene.empty() ? kBootSceneName : options.scene, Scenes::Mode::Single);
+    const auto scene = std::ranges::find(scenes, options.scene, &ListedScene::name);
+    const bool alone = scene != scenes.end() && !scene->overLevel;
+    if (scene != scenes.end() && scene->overLevel) AddOverFirstLevel(*scene);
+    Scenes::Load(alone ? scene->name : kBootSceneName, Scenes::Mode::Single);
 }

@@ -13,6 +13,8 @@
 #include "engine/net/web.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
+#include "platform/ads/consent_sdk.h"
+#include "platform/recording/recording_sdk.h"
 #include "playtest/bots/bots.h"
 #include "playtest/bots/monkey.h"
 #include "playtest/script.h"
@@ -82,6 +84,8 @@ Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)) {
     _options.script.empty() ? SetBot(_options.bot) : StartScript();
     AdSdk::Install<HouseAds>(_options.ads);
     StartGame(game, scenes);
+    // The consent dialog would cover the scene that was asked for.
+    if (!game.scene.empty()) ConsentSdk::Get().Grant();
 }
 
 Playtest::~Playtest() = default;
@@ -149,13 +153,14 @@ void Playtest::Step() {
     ++_report.frames;
     const bool loading = _levels.OnFrame(start, drawMs) || Scenes::LoadCount() != loadsBefore;
     if (!loading) _report.updateMs.push_back(static_cast<float>(updateMs));
+    RecordingSdk::Get().CatchUp();
     // A server answers in real time, so time limits mean nothing unless the clock keeps pace with it.
     if (Web::IsRequestInFlight()) std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
 }
 
 double Playtest::DrawIfWanted() {
     const bool photographed = _photographer.WantsThisFrame();
-    if (!photographed && !_options.render) return 0;
+    if (!photographed && !_options.render && !RecordingSdk::Get().IsRecording()) return 0;
     const Stopwatch::time_point start = Stopwatch::now();
     const Renderer::Stats stats = _renderer->Draw();
     _renderer->Finish();

@@ -1,9 +1,12 @@
 #include "content/main_scene/main_scene.h"
 
 #include "content/rewards/rewards.h"
+#include "content/screens/offer_screens.h"
+#include "content/screens/recording_screens.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
 #include "content/sounds/sound_bank.h"
+#include "core/adaptation/resolution_optimizer.h"
 #include "core/managers/game_data_manager.h"
 #include "core/managers/game_manager.h"
 #include "core/managers/level_manager.h"
@@ -96,6 +99,8 @@ UIManager& AddScreens(SceneObject& root) {
     AddTutorialHand(object);
     AddLevelEndPopup(object);
     AddFailScreens(object);
+    AddRateUs(object);
+    AddLevelCompletePopup(object);
     AddTransitions(object);
     AddFeedbackText(screens);
     screens._floating3DItemOverlayUIsHandler = Rewards::AddFloatingItems(object);
@@ -115,10 +120,14 @@ void BuildMainScene(SceneObject& root, const std::vector<MiniGameEntry>& miniGam
     UIManager& screens = AddScreens(root);
     MiniGameSystemManager& host = AddMiniGameHost(root, miniGames);
 
+    RecordingItemsController& recording = AddRecording(screens.Object());
+    root.AddChild("Resolution").Add<ResolutionOptimizer>();
+
     // Added last, so that all it starts has been created before it.
     SceneObject& managers = root.AddChild("Managers");
     auto& game = managers.Add<GameManager>();
     game._uIManager = screens;
+    game._recordingItemsController = recording;
     game._miniGameSystemManager = host;
     game._microGameSystemManager = AddRewardGameHost(root);
     game._rewardedKeysManager = managers.Add<RewardedKeysManager>();

@@ -85,10 +85,8 @@ SceneObject& FurnishChest(BaseChestBehaviour& chest, const ChestStyle& style, An
     return body;
 }
 
-template <class Chest>
-Chest& AddChest(SceneObject& parent, const ChestStyle& style, bool paysCoins, float fidgetTime) {
+void DressChest(BaseChestBehaviour& chest, const ChestStyle& style, bool paysCoins, float fidgetTime) {
     constexpr float kIdleSeconds = 4;
-    Chest& chest = parent.AddChild("Chest").template Add<Chest>();
     chest._isPrimaryScore = paysCoins;
     AnimationClip closed(kIdleSeconds), open(kOpenSeconds);
     SceneObject& body = FurnishChest(chest, style, closed, open);
@@ -107,6 +105,12 @@ Chest& AddChest(SceneObject& parent, const ChestStyle& style, bool paysCoins, fl
     chest._animator = AddUnscaledAnimator(chest.Object());
     chest._animator->AddState("Closed", closed.Loop());
     chest._animator->AddState("Open", open).OnTrigger("Open");
+}
+
+template <class Chest>
+Chest& AddChest(SceneObject& parent, const ChestStyle& style, bool paysCoins, float fidgetTime) {
+    Chest& chest = parent.AddChild("Chest").template Add<Chest>();
+    DressChest(chest, style, paysCoins, fidgetTime);
     return chest;
 }
 
@@ -144,6 +148,10 @@ Button& PoppingIn(Button& button) {
 }
 
 }  // namespace
+
+void FurnishMegaChest(BaseChestBehaviour& chest, bool paysCoins) {
+    DressChest(chest, kMega, paysCoins, 0);
+}
 
 ChestRoom& AddChestRoom(SceneObject& root) {
     SceneObject& object = root.AddChild("ChestRoom").SetActive(false);

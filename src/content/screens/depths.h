@@ -9,12 +9,15 @@ inline constexpr int kMiniGame = 0;
 inline constexpr int kMiniGameCanvas = 10;
 /// The bubbles and key slots: whatever stops the game covers them, so that they cannot be tapped then.
 inline constexpr int kFloatingItems = 15;
+/// Buttons that belong to the level, and are covered with it.
+inline constexpr int kLevelTools = 17;
 /// Up to 40.
 inline constexpr int kRewardGame = 20;
 inline constexpr int kPanel = 100;
 /// Up to 150.
 inline constexpr int kOverlay = 110;
 inline constexpr int kPopup = 200;
+inline constexpr int kRecording = 250;
 inline constexpr int kTransition = 300;
 /// Above everything of the game's; advertisements begin at 900.
 inline constexpr int kFeedbackText = 400;

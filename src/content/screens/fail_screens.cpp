@@ -1,4 +1,4 @@
-#include "content/screens/screen_kit.h"
+#include "content/screens/dialog_kit.h"
 #include "content/screens/screens.h"
 #include "ui/popups/rewarded_option_popup_ui.h"
 
@@ -39,14 +39,6 @@ std::function<void(float)> AddCountdown(SceneObject& card, const Offer& offer) {
     };
 }
 
-Button& AddPlainButton(SceneObject& card, const char* label) {
-    const Layout place = Layout::At(Anchor::kBottom, {0, 115}, {480, Look::kButtonSize});
-    SceneObject& pill =
-        Look::Panel(card, "NoThanksButton", place, Palette::kLilac.Lighter(0.7f), Image::kRound).Object();
-    Look::Label(pill, "Label", Layout::Fill(20), label, 58);
-    return pill.Add<Button>();
-}
-
 template <class Variant>
 RewardedOptionPopupVariantUI& Furnish(SceneObject& root, const Offer& offer) {
     SceneObject& card = Look::Card(root.SetName("Offer"), "Card", Layout::Centered({840, 980}, {0, -10})).Object();
@@ -56,7 +48,7 @@ RewardedOptionPopupVariantUI& Furnish(SceneObject& root, const Offer& offer) {
     const auto setCountdown = AddCountdown(card, offer);
     Button& rewarded = Look::WideButton(card, "RewardedButton", Layout::At(Anchor::kBottom, {0, 305}, {700, 170}),
                                         offer.rewardedLabel, Palette::kGreen, Icons::kPlayAd);
-    Button& plain = AddPlainButton(card, offer.plainLabel);
+    Button& plain = Dialog::AddPlainButton(card, "NoThanksButton", offer.plainLabel);
 
     auto& relay = root.Add<AnimEventTriggerDetector>();
     Animator& animator = AddUnscaledAnimator(root);

@@ -17,10 +17,12 @@ struct Records {
     void Load() {
         game.LoadFromStorage();
         character.LoadFromStorage();
+        shops.LoadFromStorage();
     }
 
     GameData game;
     CharacterData character;
+    ShopItemsData shops;
 };
 
 }  // namespace
@@ -31,6 +33,10 @@ GameData& GameDataManager::Game() {
 
 CharacterData& GameDataManager::Character() {
     return PerRun<Records>().character;
+}
+
+ShopItemsData& GameDataManager::Shops() {
+    return PerRun<Records>().shops;
 }
 
 void GameDataManager::Initialize() {
@@ -61,6 +67,10 @@ void GameDataManager::ChangeMoney(bool primary, int amount, bool showTextChange,
         Game().SetSecondaryScore(SaturatingAdd(SecondaryScore(), amount));
         RealSecondaryScoreUpdated.Raise(amount, showTextChange, feedback);
     }
+}
+
+void GameDataManager::UpdateUICards(bool heaven, ShopMeta::UICardStates states) {
+    heaven ? Shops().SetHeavenUICardStates(std::move(states)) : Shops().SetHellUICardStates(std::move(states));
 }
 
 void GameDataManager::OnBonusGameScored(int gainedScore) {

@@ -2,6 +2,7 @@
 
 #include "core/data/character_data.h"
 #include "core/data/game_data.h"
+#include "core/data/shop_items_data.h"
 #include "engine/scene/component.h"
 #include "ui/panels/feedback_type.h"
 
@@ -38,6 +39,14 @@ public:
     static float RewardFillPercentage() { return Character().GainedPercentage(); }
     static int RewardLevel() { return Character().RewardLevelIndex(); }
 
+    static const ShopMeta::UICardStates& HeavenUICardStates() { return Shops().HeavenUICardStates(); }
+    static const ShopMeta::UICardStates& HellUICardStates() { return Shops().HellUICardStates(); }
+    static void UpdateUICards(bool heaven, ShopMeta::UICardStates states);
+    static bool HeavenShopOpenedBefore() { return Shops().HeavenOpenedBefore(); }
+    static bool HellShopOpenedBefore() { return Shops().HellOpenedBefore(); }
+    static void HeavenShopOpened() { Shops().SetHeavenOpenedBefore(true); }
+    static void HellShopOpened() { Shops().SetHellOpenedBefore(true); }
+
     static void OnBonusGameScored(int gainedScore);
     /// The caller has checked that the money suffices.
     static void OnBoughtItem(int price);
@@ -54,6 +63,7 @@ public:
 private:
     static GameData& Game();
     static CharacterData& Character();
+    static ShopItemsData& Shops();
     static void ChangeMoney(bool primary, int amount, bool showTextChange, FeedbackType feedback);
 
     void OnLevelSessionCompleted();

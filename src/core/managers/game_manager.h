@@ -2,6 +2,8 @@
 
 #include "engine/scene/component.h"
 
+class RecordingItemsController;
+
 namespace Managers {
 
 class AssetsManager;
@@ -32,6 +34,7 @@ public:
     Handle<Managers::TutorialManager> _tutorialManager;
     Handle<Managers::RewardedObjectManager> _rewardedObjectManager;
     Handle<Managers::SoundManager> _soundManager;
+    Handle<::RecordingItemsController> _recordingItemsController;
 
     /// False for a mini-game that runs without the main scene.
     static bool Initialized() { return static_cast<bool>(_instance); }
@@ -46,6 +49,7 @@ public:
     static Managers::RewardedKeysManager& RewardedKeysManager() { return *_instance->_rewardedKeysManager; }
     static Managers::RewardedObjectManager& RewardedObjectManager() { return *_instance->_rewardedObjectManager; }
     static Managers::SoundManager& SoundManager() { return *_instance->_soundManager; }
+    static ::RecordingItemsController& RecordingItemsController() { return *_instance->_recordingItemsController; }
 
 protected:
     void OnCreate() override;

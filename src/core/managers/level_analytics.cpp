@@ -25,8 +25,12 @@ void SendJoined(const std::string& eventName, AnalyticParameters parameters, con
 
 }  // namespace
 
+AnalyticParameters Parameters() {
+    return OfLevel("LevelIndex");
+}
+
 void Send(const std::string& eventName, const AnalyticParameters& more) {
-    SendJoined(eventName, OfLevel("LevelIndex"), more);
+    SendJoined(eventName, Parameters(), more);
 }
 
 void SendBubblePop(const std::string& eventName, const AnalyticParameters& more) {

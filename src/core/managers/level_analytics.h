@@ -5,7 +5,9 @@
 /// The analytics events that tell of the current level. All go out traced and as funnel events.
 namespace LevelAnalytics {
 
-/// Sends an event with "LevelIndex" (counted from 1) and "LevelTag", followed by `more`.
+/// "LevelIndex" (counted from 1) and "LevelTag".
+AnalyticParameters Parameters();
+/// Sends an event with those, followed by `more`.
 void Send(const std::string& eventName, const AnalyticParameters& more = {});
 /// As `Send`, but the level's number is called "Level".
 void SendBubblePop(const std::string& eventName, const AnalyticParameters& more);

@@ -6,6 +6,7 @@
 #include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
+#include "core/recording/recording_items_controller.h"
 #include "engine/canvas/image.h"
 #include "engine/render/camera.h"
 #include "ui/overlays/mini_game_description_overlay_ui.h"
@@ -72,7 +73,10 @@ void MiniGameSystemManager::RelayEventsOf(MiniGameManager& game) {
         if (game.HideRestartButton()) MiniGameStartedWithHideRestartOption.Raise();
     });
     game.FrontMicroGameStarted.Subscribe(play, [kind] { FrontMicroGameStarted.Raise(kind); });
-    game.FrontMicroGameFinished.Subscribe(play, [kind] { FrontMicroGameFinished.Raise(kind); });
+    game.FrontMicroGameFinished.Subscribe(play, [kind] {
+        FrontMicroGameFinished.Raise(kind);
+        GameManager::RecordingItemsController().ActivateItems_RecordingStatusBased();
+    });
     // These two outlast the rest, as the deactivation itself raises the second.
     game.EndMicroGameStarted.Subscribe(*this, [kind] { EndMicroGameStarted.Raise(kind); });
     game.EndMicroGameFinished.Subscribe(*this, [kind] { EndMicroGameFinished.Raise(kind); });

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/text.h"
+#include "ui/popups/level_complete_popup_ui.h"
 #include "ui/popups/level_end_popup_ui.h"
 
 namespace UI::Panels {
@@ -47,6 +48,7 @@ void GamePanelUI::WireLevelEvents(const Tracked& owner) {
     MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Subscribe(owner, [this] { ShowRestartButton(true); });
     RewardedKeysManager::RewardedGameOpened.Subscribe(owner, [this] { OnRewardedGameOpened(); });
     RewardedKeysManager::RewardedGameClosed.Subscribe(owner, [this] { OnRewardedGameClosed(); });
+    LevelCompletePopupUI::OnLevelCompletePopUpOpen.Subscribe(owner, [this] { HideMenuOnLevelComplete(); });
     LevelEndPopupUI::OnLevelEndPopUpOpen.Subscribe(owner, [this] { HideMenuOnLevelComplete(); });
 }
 

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_settings.h"
 
 namespace Gl {
@@ -81,7 +82,7 @@ Sunlight::Sunlight(const View& view) {
     rotation = settings.sun ? sun.Object().Rotation() : Math::Euler(kDefaultSunAngles);
     sunColor = Linear(Rgb(sun.color)) * sun.intensity * kSunShare;
     shadowStrength = sun.shadowStrength;
-    if (shadowStrength > 0) shadow = FitShadow(view, rotation, settings.shadowDistance);
+    if (shadowStrength > 0 && Quality::Current().level > 0) shadow = FitShadow(view, rotation, settings.shadowDistance);
 
     const float skyTint = settings.ambientMode == AmbientMode::Sky ? kSkyTint : 0;
     const Vector3 ambient = Linear(Rgb(settings.ambientLight)) * kShadeTint;
