@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::size_t kMostPages = 6;
 constexpr int kWhiteBlock = 4;
+constexpr int kLargestIcon = 160;
 constexpr int kLargest = Atlas::kPageSize - 2 * kWhiteBlock;
 
 }  // namespace
@@ -19,7 +20,8 @@ Atlas::Entry Atlas::Sprite(const std::string& asset, glm::ivec2 size) {
     size = glm::clamp(size, 1, kLargest);
     const std::tuple key{asset, size.x, size.y};
     if (const auto found = _sprites.find(key); found != _sprites.end()) return found->second;
-    const Entry entry = Add(Bitmap::FromSvg(asset, size), Vector2(0));
+    Shelf& shelf = std::max(size.x, size.y) > kLargestIcon ? _largeShelf : _smallShelf;
+    const Entry entry = Add(shelf, Bitmap::FromSvg(asset, size), Vector2(0));
     return _sprites[key] = entry;
 }
 
@@ -33,47 +35,47 @@ Atlas::Entry Atlas::Glyph(char32_t character, int pixelSize, float outline) {
     const std::tuple key{character, pixelSize, halfTexels};
     if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
     const Font::Glyph glyph = Font::Draw(character, pixelSize, halfTexels / 2.0f);
-    const Entry entry = Add(glyph.bitmap, glyph.origin);
+    const Entry entry = Add(_smallShelf, glyph.bitmap, glyph.origin);
     return _glyphs[key] = entry;
 }
 
 TexturePtr Atlas::PageForPlainColor(const TexturePtr& preferred) {
-    if (_pages.empty()) StartPage();
+    if (_pages.empty()) StartPage(_smallShelf);
     return std::ranges::count(_pages, preferred) ? preferred : _pages.back();
 }
 
-Atlas::Entry Atlas::Add(const Bitmap& bitmap, Vector2 origin) {
+Atlas::Entry Atlas::Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin) {
     const glm::ivec2 size = glm::min(bitmap.size, kLargest);
     if (size.x <= 0 || size.y <= 0) return {};
     const glm::ivec2 padded = size + 2;
-    if (_cursor.x + padded.x > kPageSize) _cursor = {0, _cursor.y + std::exchange(_shelfHeight, 0)};
-    if (_pages.empty() || _cursor.y + padded.y > kPageSize) StartPage();
+    if (shelf.cursor.x + padded.x > kPageSize) shelf.cursor = {0, shelf.cursor.y + std::exchange(shelf.height, 0)};
+    if (!shelf.page || shelf.cursor.y + padded.y > kPageSize) StartPage(shelf);
 
     // The rim repeats the edge, so that filtering never brings in a neighbour.
-    Bitmap& page = _pages.back()->Edit();
+    Bitmap& page = shelf.page->Edit();
     for (int y = 0; y < padded.y; ++y) {
         for (int x = 0; x < padded.x; ++x) {
-            page.At(_cursor.x + x, _cursor.y + y) =
+            page.At(shelf.cursor.x + x, shelf.cursor.y + y) =
                 bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
         }
     }
-    const Vector2 corner = _cursor + 1;
-    _cursor.x += padded.x;
-    _shelfHeight = std::max(_shelfHeight, padded.y);
+    const Vector2 corner = shelf.cursor + 1;
+    shelf.cursor.x += padded.x;
+    shelf.height = std::max(shelf.height, padded.y);
     const float texel = 1.0f / kPageSize;
-    return {_pages.back(), {corner * texel, (corner + Vector2(size)) * texel}, {origin, origin + Vector2(size)}};
+    return {shelf.page, {corner * texel, (corner + Vector2(size)) * texel}, {origin, origin + Vector2(size)}};
 }
 
-void Atlas::StartPage() {
+void Atlas::StartPage(Shelf& shelf) {
     // Batches keep the pages they use, so starting afresh is safe in the middle of a frame.
     if (_pages.size() == kMostPages) {
         _pages.clear();
         _sprites.clear();
         _glyphs.clear();
+        _largeShelf = _smallShelf = {};
     }
     Bitmap page{glm::ivec2(kPageSize)};
     for (int y = 0; y < kWhiteBlock; ++y) std::fill_n(&page.At(0, y), kWhiteBlock, Bitmap::Pixel{255, 255, 255, 255});
     _pages.push_back(Texture::FromBitmap(std::move(page)));
-    _cursor = {kWhiteBlock, 0};
-    _shelfHeight = kWhiteBlock;
+    shelf = {_pages.back(), {kWhiteBlock, 0}, kWhiteBlock};
 }

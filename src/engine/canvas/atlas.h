@@ -31,12 +31,20 @@ public:
     TexturePtr PageForPlainColor(const TexturePtr& preferred);
 
 private:
-    Entry Add(const Bitmap& bitmap, Vector2 origin);
-    void StartPage();
+    /// The row of a page that is being filled.
+    struct Shelf {
+        TexturePtr page;
+        glm::ivec2 cursor{0};
+        int height = 0;
+    };
+
+    Entry Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin);
+    void StartPage(Shelf& shelf);
 
     std::vector<TexturePtr> _pages;
-    glm::ivec2 _cursor{0};
-    int _shelfHeight = 0;
+    /// Glyphs and icons are kept from large pictures, which would spread a text over pages at a draw call a change.
+    Shelf _smallShelf;
+    Shelf _largeShelf;
     std::map<std::tuple<std::string, int, int>, Entry> _sprites;
     std::map<std::tuple<char32_t, int, int>, Entry> _glyphs;
     std::map<std::string, Vector2> _naturalSizes;
