@@ -36,7 +36,7 @@ constexpr Theme kHell{"Hell",
                       Color::Hex(0xFF6A3D),
                       Color::Hex(0xB596D6),
                       Color::Hex(0x4A3560),
-                      Color::Hex(0xFFD9CC),
+                      Color::Hex(0xC6CCE8),
                       HellWares};
 
 /// The camera's area is hundreds of units across; the models are made at about one.
