@@ -52,13 +52,14 @@ Atlas::Entry Atlas::Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin) {
     if (!shelf.page || shelf.cursor.y + padded.y > kPageSize) StartPage(shelf);
 
     // The rim repeats the edge, so that filtering never brings in a neighbour.
-    Bitmap& page = shelf.page->Edit();
+    Bitmap patch(padded);
     for (int y = 0; y < padded.y; ++y) {
         for (int x = 0; x < padded.x; ++x) {
-            page.At(shelf.cursor.x + x, shelf.cursor.y + y) =
+            patch.At(x, y) =
                 bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
         }
     }
+    shelf.page->Paste({shelf.cursor, std::move(patch)});
     const Vector2 corner = shelf.cursor + 1;
     shelf.cursor.x += padded.x;
     shelf.height = std::max(shelf.height, padded.y);
@@ -74,8 +75,7 @@ void Atlas::StartPage(Shelf& shelf) {
         _glyphs.clear();
         _largeShelf = _smallShelf = {};
     }
-    Bitmap page{glm::ivec2(kPageSize)};
-    for (int y = 0; y < kWhiteBlock; ++y) std::fill_n(&page.At(0, y), kWhiteBlock, Bitmap::Pixel{255, 255, 255, 255});
-    _pages.push_back(Texture::FromBitmap(std::move(page)));
+    _pages.push_back(Texture::Sheet(glm::ivec2(kPageSize)));
+    _pages.back()->Paste({{0, 0}, Bitmap(glm::ivec2(kWhiteBlock), {255, 255, 255, 255})});
     shelf = {_pages.back(), {kWhiteBlock, 0}, kWhiteBlock};
 }

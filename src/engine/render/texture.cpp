@@ -54,6 +54,12 @@ TexturePtr Texture::FromSvg(const std::string& asset, int size) {
     return texture;
 }
 
+TexturePtr Texture::Sheet(glm::ivec2 size) {
+    auto texture = std::make_shared<Texture>();
+    texture->_bitmap.size = size;
+    return texture;
+}
+
 TexturePtr Texture::RenderTarget() {
     auto texture = std::make_shared<Texture>();
     texture->_isRenderTarget = true;

@@ -2,12 +2,17 @@
 
 #include <cstddef>
 
+#include "engine/time/clock.h"
+
+
 namespace Gl {
 namespace {
 
 constexpr int kSamples = 4;
 /// A driver holds a megabyte or more for each shader, and the game has dozens.
 constexpr std::size_t kProgramsKept = 14;
+constexpr double kMeshIdleSeconds = 5;
+
 
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -17,12 +22,8 @@ void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
 }
 
 /// Alpha is multiplied in, so that filtering leaves no dark fringe.
-void Upload(const Texture& texture, glm::ivec2& uploadedSize) {
+void UploadPixels(const Bitmap& bitmap, glm::ivec2 corner) {
     constexpr int kRowsAtOnce = 64;
-    const Bitmap& bitmap = texture.Pixels();
-    if (std::exchange(uploadedSize, bitmap.size) != bitmap.size) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    }
     std::vector<Bitmap::Pixel> strip;
     for (int y = 0; y < bitmap.size.y; y += kRowsAtOnce) {
         const int rows = std::min(kRowsAtOnce, bitmap.size.y - y);
@@ -30,8 +31,17 @@ void Upload(const Texture& texture, glm::ivec2& uploadedSize) {
         for (Bitmap::Pixel& pixel : strip) {
             for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, bitmap.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y + y, bitmap.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        strip.data());
     }
+}
+
+void Upload(const Texture& texture, glm::ivec2& uploadedSize) {
+    const Bitmap& bitmap = texture.Pixels();
+    if (std::exchange(uploadedSize, bitmap.size) != bitmap.size) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    if (!bitmap.pixels.empty()) UploadPixels(bitmap, {0, 0});
     if (texture.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint filter = texture.smooth ? GL_LINEAR : GL_NEAREST;
     SetSampling(texture.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter, filter,
@@ -132,7 +142,8 @@ const MeshBuffers& Device::Buffers(const MeshPtr& mesh) {
     if (isNew) {
         entry->second.source = mesh;
         Upload(*mesh, entry->second);
-    }
+        }
+    entry->second.lastUse = Clock::RealTime();
     return entry->second;
 }
 
@@ -149,6 +160,8 @@ void Device::BindTexture(int unit, const TexturePtr& texture) {
     if (!entry.id) glGenTextures(1, &entry.id);
     glBindTexture(GL_TEXTURE_2D, entry.id);
     if (std::exchange(entry.version, texture->Version()) != texture->Version()) Upload(*texture, entry.size);
+    for (const Texture::Patch& patch : texture->TakePatches()) UploadPixels(patch.bitmap, patch.corner);
+
 }
 
 Target& Device::TargetOf(const TexturePtr& texture) {
@@ -173,7 +186,8 @@ void Device::Sweep() {
     ++_sweeps;
     std::erase_if(_meshes, [](auto& item) {
         const MeshEntry& entry = item.second;
-        if (!entry.source.expired()) return false;
+                if (!entry.source.expired() && Clock::RealTime() < entry.lastUse + kMeshIdleSeconds) return false;
+
         glDeleteVertexArrays(1, &entry.vertexArray);
         glDeleteBuffers(2, entry.buffers.data());
         return true;

@@ -85,7 +85,7 @@ public:
     void BindTexture(int unit, const TexturePtr& texture);
     Target& TargetOf(const TexturePtr& texture);
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
-    /// Frees the GL side of meshes and textures that have gone, and the shaders that have been idle longest.
+    /// Frees the GL side of what has gone, and of the meshes and shaders that have long been idle.
     void Sweep();
 
     Renderer::Stats stats;
@@ -96,7 +96,9 @@ private:
         std::uint64_t lastUse = 0;
     };
     struct MeshEntry : MeshBuffers {
-        std::weak_ptr<const Mesh> source;
+                std::weak_ptr<const Mesh> source;
+        double lastUse = 0;
+
     };
     struct TextureEntry {
         std::weak_ptr<Texture> source;
