@@ -55,8 +55,7 @@ Atlas::Entry Atlas::Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin) {
     Bitmap patch(padded);
     for (int y = 0; y < padded.y; ++y) {
         for (int x = 0; x < padded.x; ++x) {
-            patch.At(x, y) =
-                bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
+            patch.At(x, y) = bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
         }
     }
     shelf.page->Paste({shelf.cursor, std::move(patch)});

@@ -41,11 +41,10 @@ public:
         Bitmap bitmap;
     };
 
-
     static TexturePtr FromBitmap(Bitmap bitmap);
     /// Shared, and not drawn until it is needed; a missing asset is a `FatalError` at once.
     static TexturePtr FromSvg(const std::string& asset, int size = 128);
-        /// Filled by `Paste`; only the renderer keeps its pixels, and those never pasted are undefined.
+    /// Filled by `Paste`; only the renderer keeps its pixels, and those never pasted are undefined.
     static TexturePtr Sheet(glm::ivec2 size);
     /// For `Camera::target`, to be shown on a canvas. It has as many pixels as the 3D picture.
     static TexturePtr RenderTarget();
@@ -61,18 +60,17 @@ public:
     /// The bitmap, to be changed, or replaced, before the next frame is drawn.
     Bitmap& Edit();
     /// Goes up with every `Edit`.
-        std::uint32_t Version() const { return _version; }
+    std::uint32_t Version() const { return _version; }
 
     void Paste(Patch patch) { _patches.push_back(std::move(patch)); }
     /// For the renderer: what has been pasted since it last asked.
     std::vector<Patch> TakePatches() { return std::exchange(_patches, {}); }
 
-
 private:
     mutable Bitmap _bitmap;
     /// The asset that is still to be drawn into the bitmap.
     mutable std::string _pendingSvg;
-        int _svgSize = 0;
+    int _svgSize = 0;
     std::vector<Patch> _patches;
 
     std::uint32_t _version = 1;

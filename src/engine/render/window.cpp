@@ -26,6 +26,11 @@ void StartVideo(Window::Kind kind) {
 extern "C" int dlclose(void*) {
     return 0;
 }
+
+// SDL keeps its connection to the desktop's message bus for good.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus";
+}
 #endif
 
 struct Window::Handles {

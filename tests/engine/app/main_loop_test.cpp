@@ -29,7 +29,8 @@ public:
     VirtualDisplay() {
         int ends[2];
         EXPECT_EQ(pipe(ends), 0);
-        _server = Spawn(fmt::format("exec Xvfb -displayfd 1 -screen 0 1280x1280x24 >/dev/fd/{} 2>/dev/null", ends[1]));
+        _server = Spawn(
+            fmt::format("exec Xvfb -noreset -displayfd 1 -screen 0 1280x1280x24 >/dev/fd/{} 2>/dev/null", ends[1]));
         close(ends[1]);
         std::array<char, 16> number{};
         EXPECT_GT(read(ends[0], number.data(), number.size() - 1), 0);
@@ -78,8 +79,8 @@ TEST_F(MainLoopTest, AMouseDragArrivesAsTheSameGamePixelsAtTwoWindowSizes) {
                            400 * scale, 180 * scale, 120 * scale);
     };
     const pid_t player =
-        Spawn(fmt::format("xdotool search --sync --name DragTest sleep 0.5 {} sleep 0.5 windowmove %1 0 0 windowsize "
-                          "--sync %1 540 960 sleep 0.5 {}",
+        Spawn(fmt::format("timeout 60 xdotool search --sync --onlyvisible --name DragTest sleep 0.5 {} sleep 0.5 "
+                          "windowmove %1 0 0 windowsize --sync %1 540 960 sleep 0.5 {}",
                           drag(1), drag(2)));
     RunInWindow(*_engine, renderer);
     waitpid(player, nullptr, 0);

@@ -4,7 +4,6 @@
 
 #include "engine/time/clock.h"
 
-
 namespace Gl {
 namespace {
 
@@ -12,7 +11,6 @@ constexpr int kSamples = 4;
 /// A driver holds a megabyte or more for each shader, and the game has dozens.
 constexpr std::size_t kProgramsKept = 14;
 constexpr double kMeshIdleSeconds = 5;
-
 
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -142,7 +140,7 @@ const MeshBuffers& Device::Buffers(const MeshPtr& mesh) {
     if (isNew) {
         entry->second.source = mesh;
         Upload(*mesh, entry->second);
-        }
+    }
     entry->second.lastUse = Clock::RealTime();
     return entry->second;
 }
@@ -161,7 +159,6 @@ void Device::BindTexture(int unit, const TexturePtr& texture) {
     glBindTexture(GL_TEXTURE_2D, entry.id);
     if (std::exchange(entry.version, texture->Version()) != texture->Version()) Upload(*texture, entry.size);
     for (const Texture::Patch& patch : texture->TakePatches()) UploadPixels(patch.bitmap, patch.corner);
-
 }
 
 Target& Device::TargetOf(const TexturePtr& texture) {
@@ -186,7 +183,7 @@ void Device::Sweep() {
     ++_sweeps;
     std::erase_if(_meshes, [](auto& item) {
         const MeshEntry& entry = item.second;
-                if (!entry.source.expired() && Clock::RealTime() < entry.lastUse + kMeshIdleSeconds) return false;
+        if (!entry.source.expired() && Clock::RealTime() < entry.lastUse + kMeshIdleSeconds) return false;
 
         glDeleteVertexArrays(1, &entry.vertexArray);
         glDeleteBuffers(2, entry.buffers.data());

@@ -96,9 +96,8 @@ private:
         std::uint64_t lastUse = 0;
     };
     struct MeshEntry : MeshBuffers {
-                std::weak_ptr<const Mesh> source;
+        std::weak_ptr<const Mesh> source;
         double lastUse = 0;
-
     };
     struct TextureEntry {
         std::weak_ptr<Texture> source;
