@@ -1,7 +1,9 @@
 #include "engine/app/screen.h"
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
 #include "support/playtest_fixture.h"
+#include "ui/panels/game_panel_ui.h"
 
 using namespace MiniGame::FidgetSpinner::FidgetSpinner_Scripts;
 
@@ -70,4 +72,18 @@ TEST_F(FidgetSpinnerTest, AStillFingerBrakesAndStoppingShortIsNoResult) {
     CircleUntil(_bar->AreaValues.Min, 0.12f);
     RunSeconds(1);
     EXPECT_THAT(_results, testing::ElementsAre(true));
+}
+
+TEST_F(FidgetSpinnerTest, TheHumDoesNotOutliveARestart) {
+    const auto isHumming = [] {
+        return std::ranges::any_of(Scenes::FindAll<AudioSource>(),
+                                   [](const AudioSource* voice) { return voice->loop && voice->IsPlaying(); });
+    };
+    Begin();
+    CircleUntil(0.15f, 0.12f);
+    Input::Feed::FingerUp(0);
+    ASSERT_TRUE(isHumming());
+    GamePanelUI::RestartLevelClicked.Raise();
+    RunSeconds(0.5);
+    EXPECT_FALSE(isHumming());
 }

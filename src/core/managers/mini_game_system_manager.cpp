@@ -4,6 +4,7 @@
 #include "core/managers/level_analytics.h"
 #include "core/managers/level_manager.h"
 #include "core/managers/rewarded_keys_manager.h"
+#include "core/managers/sound_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
 #include "core/recording/recording_items_controller.h"
@@ -15,6 +16,7 @@ namespace Managers {
 namespace {
 
 constexpr float kLingerSeconds = 0.5f;
+constexpr float kLoopFadeSeconds = 0.1f;
 constexpr std::array kLevelOverlays = {OverlayTypes::TutorialHandOverlayUI, OverlayTypes::MiniGameDescriptionOverlayUI,
                                        OverlayTypes::KeySlotsRect3DOverlayUI,
                                        OverlayTypes::Floating3DRewardedKeyOverlayUI};
@@ -135,6 +137,8 @@ void MiniGameSystemManager::Unload(bool isFinished, bool isSuccessful) {
     MiniGameManager& game = *CurrentMiniGameManager;
     _transitionCamera->Object().SetActive(true);
     game.DeActivateMiniGame();
+    // Nothing is left that could end a hum or a grind which is still going.
+    SoundManager::StopLoops(kLoopFadeSeconds);
     game.EndMicroGameStarted.UnsubscribeAll(*this);
     game.EndMicroGameFinished.UnsubscribeAll(*this);
     _defaultRenderSettings.Restore();

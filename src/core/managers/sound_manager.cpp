@@ -123,6 +123,13 @@ void SoundManager::StopAll(bool fadeOut, float fadeDuration) {
     for (PooledAudioSource& voice : _instance->_sourceList) voice.Stop(fadeOut, fadeDuration);
 }
 
+void SoundManager::StopLoops(float fadeDuration) {
+    if (!SoundEnabled()) return;
+    for (PooledAudioSource& voice : _instance->_sourceList) {
+        if (voice.source->loop) voice.Stop(true, fadeDuration);
+    }
+}
+
 void SoundManager::ActivateSound(bool value) {
     if (_instance && !value) _instance->Silence();
 }

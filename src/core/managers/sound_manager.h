@@ -67,6 +67,8 @@ public:
     static void UpdateContinuousSoundPitchAndVolume(SoundTypes soundType, float pitch, float volumeMultiplier);
     static void StopSound(SoundTypes soundType, bool fadeOut = false, float fadeDuration = 0);
     static void StopAll(bool fadeOut = false, float fadeDuration = 0);
+    /// Fades out whatever would otherwise never end.
+    static void StopLoops(float fadeDuration);
     /// The player has switched sound: off stops everything at once.
     static void ActivateSound(bool value);
 
