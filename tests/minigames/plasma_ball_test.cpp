@@ -54,3 +54,13 @@ TEST_F(PlasmaBallTest, AStarIsReachedAnywhereOnItsSphereAndCountsOnce) {
     }
     EXPECT_EQ(std::ranges::count(Traced(Trace::Kind::Sound), "PlasmaBallCollectStar"), std::ssize(places));
 }
+
+TEST_F(PlasmaBallTest, TheOuterBallLeansBackTheShortWay) {
+    StartLevel(LevelIDs::Ea);
+    PlasmaLineBehaviour& arc = *Scenes::Find<PlasmaLineBehaviour>();
+    arc._outerBall = arc.Object().AddChild("OuterBall").SetEulerAngles({-10, -10, 0});
+    arc.Speed = 0.5f / Clock::DeltaTime();
+    arc.RotateCamera();
+    EXPECT_NEAR(arc._outerBall->EulerAngles().x, 355, 0.1);
+    EXPECT_NEAR(arc._outerBall->EulerAngles().y, 355, 0.1);
+}

@@ -73,6 +73,8 @@ void PlasmaLineBehaviour::EmitPlasma(int value) {
 
 void PlasmaLineBehaviour::RotateCamera() {
     Vector3 angles = _outerBall->EulerAngles();
+    // Signed, or a lean just below zero would be undone the long way round.
+    angles.x = Math::DeltaAngle(0, angles.x);
     angles.y = Math::DeltaAngle(0, angles.y);
     const Vector3 goal{_clickPosition.y * kPitchPerMetre, _clickPosition.x * kYawPerMetre, angles.z};
     _outerBall->SetEulerAngles(Math::Lerp(angles, goal, Clock::DeltaTime() * Speed));

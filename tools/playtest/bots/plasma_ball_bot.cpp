@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "minigames/plasma_ball/floating_star.h"
 #include "playtest/bots/bots.h"
 #include "playtest/sight.h"
@@ -13,6 +14,8 @@ Routine Chase(Bot& bot, PlasmaBallMinigameManager& game) {
     co_await bot.finger.Press(ScreenPointOf(stars.front()->Object()));
     for (const FloatingStar* star : stars) {
         while (!star->HasExploded()) {
+            // The chest room has covered the level.
+            if (!game.MiniGameCamera()->IsLive()) co_return;
             const Vector2 away = ScreenPointOf(star->Object()) - bot.finger.Position();
             bot.finger.MoveBy(Math::Normalized(away) *
                               std::min(glm::length(away), kChaseSpeed * Clock::UnscaledDeltaTime()));
