@@ -27,8 +27,9 @@ using namespace Palette;
 using MiniGame::SpinningSanderCleaning_Minigame::Scripts::CleaningSanderCanvasBar;
 
 constexpr int kPrize = 60;
-/// The share of the mud that must go; the rest is rinsed off at the end.
-constexpr float kCleanEnough = 0.95f;
+/// The share of the mud that must go; the rest is rinsed off at the end. It spares the tail, a twentieth of the duck,
+/// which the jet only reaches with the gun held against its stop.
+constexpr float kCleanEnough = 0.92f;
 constexpr float kWaterY = -0.7f;
 constexpr float kJetRange = 4;
 constexpr Color kWater = Color::Hex(0x7FD4FF);
