@@ -171,14 +171,15 @@ TEST_F(KeysTest, ARestartOrAFinishAtAnyPointOfAVisitGivesTheLevelBack) {
 TEST_F(KeysTest, BubblesAndSlotsStayOnTheScreenWhenItChangesShape) {
     StartWithKeys(0);
     Screen::SetWindowSize({540, 720});
-    RunSeconds(10);
+    // Long enough to end a leg that was aimed before the change.
+    RunSeconds(30);
     const Camera& camera = *Camera::OnScreen().back();
     const auto onScreen = [&](const char* name) {
         return Vector2(camera.WorldToScreenPoint(Scenes::FindObject(name)->Position()));
     };
-    EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(870, 1440 - 200), 30));
+    EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(1000, 1440 - 230), 30));
     Vector2 least(1e4f), most(0);
-    for (int step = 0; step < 240; ++step) {
+    for (int step = 0; step < 960; ++step) {
         RunSeconds(0.25);
         least = glm::min(least, onScreen("KeyBubble"));
         most = glm::max(most, onScreen("KeyBubble"));

@@ -15,9 +15,17 @@ const Vector3 kCameraPosition{0, 300, 0};
 /// A game pixel in world units, which makes a key's flight last about a second.
 constexpr float kPixel = 1.0f / 960;
 constexpr float kBubbleSide = 196 * kPixel;
-constexpr float kSlotSide = 62 * kPixel;
+constexpr float kSlotSide = 82 * kPixel;
 constexpr float kKeySide = 130 * kPixel;
 constexpr float kPopSeconds = 0.7f;
+/// Game pixels from the top of the screen to where the bubbles appear: below the bar, and above where the finger plays.
+constexpr float kStartFromTop = 470;
+
+struct Drift {
+    /// Game pixels to the right of the middle.
+    float startX;
+    float pixelsPerSecond;
+};
 
 Camera& AddOverlayCamera(SceneObject& parent) {
     Camera& camera = parent.AddChild("OverlayCamera").Add<Camera>();
@@ -40,12 +48,23 @@ Overlay& AddOverlay(SceneObject& parent, OverlayTypes kind) {
     return overlay;
 }
 
+/// A bubble sets out from its overlay's origin.
+void KeepAtStart(SceneObject& overlay, float x) {
+    const auto place = [&overlay, x] {
+        overlay.SetLocalPosition(Vector3(x, Screen::Height() / 2 - kStartFromTop, 0) * kPixel);
+    };
+    place();
+    Screen::Resized.Subscribe(overlay, place);
+}
+
 /// Gives a bubble its film, collider and clips. Returns the part that bursts, which is 1 across.
-SceneObject& FurnishBubble(BubbleElement& bubble, float pixelsPerSecond, Action onBurst) {
+SceneObject& FurnishBubble(BubbleElement& bubble, Drift drift, Action onBurst) {
     SceneObject& root = bubble.Object();
-    bubble._speed = pixelsPerSecond * kPixel;
+    KeepAtStart(*root.Parent(), drift.startX);
+    bubble._speed = drift.pixelsPerSecond * kPixel;
     bubble._onlyBounceFromEdges = true;
-    bubble._movementCurve = {{0, 0}, {0.25f, 0.28f}, {0.5f, 0.53f}, {0.75f, 0.77f}, {1, 1}};
+    // Slow to set out, so that it is still high up while the player learns the game, and quicker across the middle.
+    bubble._movementCurve = {{0, 0}, {0.25f, 0.05f}, {0.5f, 0.2f}, {0.75f, 0.55f}, {1, 1}};
     bubble._collider = root.Add<SphereCollider>(kBubbleSide / 2);
     bubble._collider->IsTrigger = true;
     bubble._colliders = {bubble._collider};
@@ -79,11 +98,11 @@ void AddKeyBubble(SceneObject& parent) {
     auto& bubble = overlay.Object().AddChild("KeyBubble").SetActive(false).Add<Floating3DRewardedKeyBubbleUIElement>();
     overlay.Floating3DItemOverlayUiElement = bubble;
     bubble._keyObject =
-        AddTrinket(FurnishBubble(bubble, 230, {}), "Key", KeyMesh(), {}, kKeySide / kBubbleSide).Object();
+        AddTrinket(FurnishBubble(bubble, {-270, 80}, {}), "Key", KeyMesh(), {}, kKeySide / kBubbleSide).Object();
     KeepRocking(*bubble._keyObject, {0, 30, 8}, 2.4f);
 }
 
-void AddMoneyBubble(SceneObject& parent, OverlayTypes kind, MeshPtr money, float pixelsPerSecond) {
+void AddMoneyBubble(SceneObject& parent, OverlayTypes kind, MeshPtr money, Drift drift) {
     auto& overlay = AddOverlay<Floating3DRewardedMoneyBubbleOverlayUI>(parent, kind);
     SceneObject& root = overlay.Object().AddChild("MoneyBubble").SetActive(false);
     auto& relay = root.Add<AnimEventTriggerDetector>();
@@ -91,16 +110,16 @@ void AddMoneyBubble(SceneObject& parent, OverlayTypes kind, MeshPtr money, float
     overlay.Floating3DItemOverlayUiElement = bubble;
     bubble._moneyBubbleType = kind;
     bubble._animEventTriggerDetector = relay;
-    SceneObject& body = FurnishBubble(bubble, pixelsPerSecond, [&relay] { relay.OnAnimEventNonParam(); });
+    SceneObject& body = FurnishBubble(bubble, drift, [&relay] { relay.OnAnimEventNonParam(); });
     KeepRocking(AddTrinket(body, "Money", std::move(money), {0, 0.11f, 0}, 0.52f).Object(), {0, 28, 0}, 2);
     AddWorldTitle(body, fmt::format("+{}", bubble.kAmount), {0, -0.22f, -0.5f}, 0.25f);
     AddSprite(body, Icons::kPlayAd, {0.33f, 0.33f, -0.5f}, 0.34f);
 }
 
-KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromRight) {
+KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromTop) {
     auto& slot = overlay.AddChild("KeySlot").Add<KeySlotRect3DOverlayUIElement>();
     slot.Anchor = Anchor::kTopRight;
-    slot.RectTransform = {Vector2(-fromRight, -196) * kPixel, Vector2(kSlotSide)};
+    slot.RectTransform = {Vector2(-82, -fromTop) * kPixel, Vector2(kSlotSide)};
     AddSprite(slot.Object(), "rewards/key_slot.svg", {0, 0, 0.2f}, kSlotSide);
     SceneObject& key = slot.Object().AddChild("Filled").SetActive(false);
     AddSprite(key, "rewards/key_slot_filled.svg", {0, 0, 0.1f}, kSlotSide * 1.06f);
@@ -113,8 +132,9 @@ KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromRight) {
 
 void AddKeySlots(SceneObject& parent) {
     auto& overlay = AddOverlay<KeySlotsRect3DOverlayUI>(parent, OverlayTypes::KeySlotsRect3DOverlayUI);
-    for (const float fromRight : {212.0f, 144.0f, 76.0f})
-        overlay._keySlots.push_back(AddSlot(overlay.Object(), fromRight));
+    // A column beside the bar's end, which mirrors the switches on the left.
+    for (const float fromTop : {226.0f, 318.0f, 410.0f})
+        overlay._keySlots.push_back(AddSlot(overlay.Object(), fromTop));
     overlay._movingKey = AddTrinket(overlay.Object(), "MovingKey", KeyMesh(), {}, kKeySide).Object().SetActive(false);
 }
 
@@ -128,8 +148,8 @@ Floating3DItemOverlayUIsHandler& AddFloatingItems(SceneObject& screens) {
     handler._overlaysParent = plane;
     AddKeySlots(plane);
     AddKeyBubble(plane);
-    AddMoneyBubble(plane, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, CoinMesh(), 190);
-    AddMoneyBubble(plane, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI, GemMesh(), 160);
+    AddMoneyBubble(plane, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, CoinMesh(), {280, 60});
+    AddMoneyBubble(plane, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI, GemMesh(), {70, 55});
     return handler;
 }
 

@@ -42,10 +42,11 @@ void AddMoney(GamePanelUI& panel) {
     panel._currentPrimaryScoreText = Look::Label(pill, "Amount", Layout::Inset(94, 0, 22, 0), "0", 54);
     panel._currentPrimaryScoreText->wrap = false;
 
-    const Layout below = Layout::At(Anchor::kBottom, {40, -60}, {220, 90});
-    panel._gainedPrimaryScoreText = Look::Title(money, "Gain", below, "", 68);
+    // In the gap between the pill and the bar, to the left of the key slots.
+    const Layout below = Layout::At(Anchor::kBottom, {-56, -32}, {190, 76});
+    panel._gainedPrimaryScoreText = Look::Title(money, "Gain", below, "", 58);
     panel._gainedPrimaryScoreText->color = Palette::kYellow;
-    panel._lostPrimaryScoreText = Look::Title(money, "Loss", below, "", 68);
+    panel._lostPrimaryScoreText = Look::Title(money, "Loss", below, "", 58);
     panel._lostPrimaryScoreText->color = Palette::kCoral.Lighter(0.2f);
     SceneObject& gain = panel._gainedPrimaryScoreText->Object().SetLocalScale(0);
     SceneObject& loss = panel._lostPrimaryScoreText->Object().SetLocalScale(0);
@@ -56,14 +57,14 @@ void AddMoney(GamePanelUI& panel) {
     animator
         .AddState("Gain", AnimationClip(1)
                               .Scale(gain, comeAndGo)
-                              .Position(gain, {{0, {0, -50, 0}}, {0.7f, {0, -10, 0}}, {1, {0, 60, 0}, Ease::InQuad}})
+                              .Position(gain, {{0, {}}, {0.7f, {0, 4, 0}}, {1, {0, 70, 0}, Ease::InQuad}})
                               .Scale(loss, {{0, 0}})
                               .Scale(coin, {{0, 1}, {0.12f, 1.4f}, {0.7f, 1, Ease::OutElastic}}))
         .OnTrigger("Gain");
     animator
         .AddState("Loss", AnimationClip(1)
                               .Scale(loss, comeAndGo)
-                              .Position(loss, {{0, {0, 20, 0}}, {1, {0, -50, 0}, Ease::OutQuad}})
+                              .Position(loss, {{0, {0, 50, 0}}, {0.5f, {}, Ease::OutQuad}})
                               .Scale(gain, {{0, 0}})
                               .Scale(coin, {{0, 1}, {0.12f, 0.8f}, {0.4f, 1, Ease::OutBack}}))
         .OnTrigger("Loss");

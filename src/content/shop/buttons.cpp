@@ -59,8 +59,8 @@ ShopMetaButtonsController& AddButtons(SceneObject& parent) {
     auto& controller = parent.AddChild("ShopButtons").Add<ShopMetaButtonsController>();
     SceneObject& level = Look::AddCanvas(controller.Object(), "Entries", Depths::kLevelTools).Object();
     SceneObject& shop = Look::AddCanvas(controller.Object(), "Exits", Depths::kOverlay).Object();
-    Furnish(controller._heaven, level, shop, "Heaven", "shop/harp.svg", Palette::kSky, -440);
-    Furnish(controller._hell, level, shop, "Hell", "shop/pitchfork.svg", Palette::kOrange, -660);
+    Furnish(controller._heaven, level, shop, "Heaven", "shop/harp.svg", Palette::kSky, -560);
+    Furnish(controller._hell, level, shop, "Hell", "shop/pitchfork.svg", Palette::kOrange, -780);
     return controller;
 }
 
