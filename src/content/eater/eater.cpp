@@ -24,7 +24,7 @@ constexpr int kPrize = 70;
 /// In line with the food, and a little in front of where it is bitten off.
 const Vector3 kLip{0.36f, -0.04f, TransformCrossSectionController::LIMIT_Z - 0.1f};
 /// Brings the monster, which stands further back than a disc, into the middle of the picture.
-const Vector3 kCameraShift{0.46f, 0.26f, -0.24f};
+const Vector3 kCameraShift{0.48f, 0.42f, -0.24f};
 
 struct Course {
     Sander::Workpiece (*meal)();

@@ -2,6 +2,7 @@
 
 #include "content/common/cut_face.h"
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/stage.h"
 #include "content/hot_knife/machine_models.h"
 #include "content/hot_knife/slice_curl.h"
@@ -25,7 +26,7 @@ constexpr float kStartZ = 0.2f;
 constexpr float kLowerPartHeight = 0.09f;
 constexpr float kCurlSeconds = 0.55f;
 constexpr float kCleatsPerMetre = 4;
-const StageSetup kStage{.camera = {.target = {-0.16f, 0.02f, 0.15f}, .distance = 8, .pitch = 32, .yaw = -34},
+const StageSetup kStage{.camera = {.target = {-0.22f, 0.06f, 0}, .distance = 8, .pitch = 32, .yaw = -30},
                         .floor = {0, kFloorY, 1},
                         .floorSize = 8};
 
@@ -186,6 +187,7 @@ MiniGameManager& BuildManager(SceneObject& root) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<HotKnifeBridge>(root, kStage);
+    FrameByShape(*bridge.Camera, {.squat = 37, .usual = 35, .tall = 35});
     SceneObject& stage = bridge.Object();
     AddMesh(stage, "Frame", FrameMesh());
     AddBowlColliders(stage);
@@ -203,7 +205,7 @@ void BuildScene(SceneObject& root) {
     auto& button = AddTouchInput<InputEventHandler>(*bridge.Canvas);
     button.PointerDowned.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnClick(); });
     button.PointerUpped.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnReleased(); });
-    const HandPhase press{.action = HandActionTypes::Click, .from = {1, -0.7f, -0.2f}};
+    const HandPhase press{.action = HandActionTypes::Click, .from = {0.72f, -0.6f, -0.35f}};
     AddTutorial(stage, bridge.Camera, {press}).Object().Add<TouchHint>();
 }
 

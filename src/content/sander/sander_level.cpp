@@ -1,6 +1,7 @@
 #include "content/sander/sander_level.h"
 
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/hand.h"
 #include "content/common/stage.h"
 #include "content/sander/machine.h"
@@ -97,6 +98,7 @@ SceneObject& AddWorkpiece(SceneObject& parent, const Workpiece& workpiece) {
 
 SpinningSanderBridgingManager& AddSanderStage(SceneObject& root) {
     auto& bridge = AddStage<SpinningSanderBridgingManager>(root, kStage);
+    FrameByShape(*bridge.Camera, {.squat = 44});
     AddZoom(bridge.Camera->Object());
     bridge.InputManager = AddTouchInput<SpinningSanderInputManager>(*bridge.Canvas);
     bridge.CanvasBarBehaviour = AddSafeZoneBar(bridge.Canvas->Object(), kSafeFrom, kSafeTo);
@@ -143,6 +145,23 @@ void AddShowOff(LevelDataManager& level) {
         Tween::MoveLocal(piece, kPivot + Vector3(0.12f, 0.2f, -0.14f), 0.5f).Ease(Ease::OutBack);
         Tween::RotateLocal(piece, {-14, 158, 0}, 0.6f).Ease(Ease::OutBack).Delay(0.12f);
         Tween::Scale(piece, 1.3f, 0.5f).Ease(Ease::OutBack).Delay(0.2f);
+    });
+}
+
+void AddSendOff(LevelDataManager& level) {
+    constexpr float kStaySeconds = 0.55f;
+    const Vector3 shown{0.42f, 0.46f, 0.5f};
+    SceneObject& piece = *level.Object().Find("Workpiece");
+    ParticleSystem& sparkles = AddSparkles(level.Object(), shown, 1.3f);
+    level.Controller->OnFinished.Subscribe(level, [&level, &piece, &sparkles, shown](bool isSuccess) {
+        if (!isSuccess) return;
+        piece.SetParent(level.Object(), true);
+        Tween::MoveLocal(piece, shown, 0.35f).Ease(Ease::OutBack);
+        Tween::RotateLocal(piece, {-14, 158, 0}, 0.45f).Ease(Ease::OutBack);
+        Tween::Scale(piece, 0.01f, 0.25f).Ease(Ease::InBack).Delay(kStaySeconds).OnComplete([&piece, &sparkles] {
+            piece.SetActive(false);
+            sparkles.Play();
+        });
     });
 }
 

@@ -15,5 +15,7 @@ SpinningSanderBridgingManager& AddSanderStage(SceneObject& root);
 LevelDataManager& BuildLevel(SceneObject& root, const Workpiece& workpiece);
 /// When the level is won, the hand lets go and the workpiece turns to show its sanded face.
 void AddShowOff(LevelDataManager& level);
+/// When it is done, the workpiece stays behind as the hand leaves, and twirls until the next one is in sight.
+void AddSendOff(LevelDataManager& level);
 
 }  // namespace Content::Sander

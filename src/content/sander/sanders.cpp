@@ -23,7 +23,11 @@ struct Livery {
 
 /// A workpiece that another follows.
 Template<LevelDataManager> Opener(MakeWorkpiece make) {
-    return [make](SceneObject& root) -> LevelDataManager& { return BuildLevel(root, make()); };
+    return [make](SceneObject& root) -> LevelDataManager& {
+        LevelDataManager& level = BuildLevel(root, make());
+        AddSendOff(level);
+        return level;
+    };
 }
 
 /// A workpiece that ends its level.

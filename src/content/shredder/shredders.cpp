@@ -1,6 +1,7 @@
 #include "content/shredder/shredders.h"
 
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/hand.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
@@ -28,7 +29,7 @@ constexpr float kSafeTo = 0.88f;
 constexpr float kMetresPerPixel = 0.0036f;
 constexpr float kSidewaysPlay = 0.16f;
 constexpr std::size_t kEveryNthIsDetail = 5;
-const StageSetup kStage{.camera = {.target = {0.02f, 0.2f, 0}, .distance = 6.5f, .pitch = 27, .yaw = -14},
+const StageSetup kStage{.camera = {.target = {0.02f, 0.27f, 0}, .distance = 6.5f, .pitch = 27, .yaw = -14},
                         .floor = {0, kFloorY, 0.6f},
                         .floorSize = 6};
 
@@ -187,6 +188,7 @@ MiniGameManager& BuildManager(SceneObject& root, Color backdrop) {
 void BuildScene(SceneObject& root, ShredderMachineLevelManager& (*build)(SceneObject&, const Stages&),
                 const std::vector<Stages>& levels) {
     auto& bridge = AddStage<ShredderMachineBridgingManager>(root, kStage);
+    FrameByShape(*bridge.Camera, {.squat = 40, .usual = 36, .tall = 33});
     bridge.InputManager = AddTouchInput<ShredderMachineInputManager>(*bridge.Canvas);
     bridge.CanvasBarBehaviour = AddSafeZoneBar(bridge.Canvas->Object(), kSafeFrom, kSafeTo);
     for (const Skin skin : {Skin::Workshop, Skin::Monster, Skin::Royal})

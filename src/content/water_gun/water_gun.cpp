@@ -1,6 +1,7 @@
 #include "content/water_gun/water_gun.h"
 
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/water_gun/models.h"
@@ -36,7 +37,7 @@ constexpr Color kWater = Color::Hex(0x7FD4FF);
 const Vector3 kGunStart{-1.7f, -0.12f, -0.02f};
 
 // The gun points along +x, so that is the way the camera looks.
-const StageSetup kStage{.camera = {.target = {0, -0.2f, -0.06f}, .distance = 6, .pitch = 19, .yaw = 100},
+const StageSetup kStage{.camera = {.target = {0, -0.12f, -0.1f}, .distance = 6, .pitch = 19, .yaw = 100},
                         .floor = {0, kWaterY - 0.42f, 0},
                         .floorSize = 6,
                         .sunYaw = 24,
@@ -85,7 +86,9 @@ CleaningLevelDataManager& BuildLevel(SceneObject& root) {
     gun._yMin = -0.62f;
     gun._yMax = 0.62f;
 
-    SceneObject& nozzle = AddMesh(*gun._object, "Nozzle", GunMesh()).Object().SetLocalEulerAngles({-10, 87, 0});
+    SceneObject& nozzle = gun._object->AddChild("Nozzle").SetLocalEulerAngles({-10, 87, 0});
+    // Held askew about its tip, since from straight behind it would not look like a gun.
+    AddMesh(nozzle, "Body", GunMesh()).Object().SetLocalEulerAngles({4, -24, -24});
     auto& brush = nozzle.AddChild("Painter").SetActive(false).Add<PaintBrush>();
     brush.RayLength = kJetRange;
     brush.Reach = {0.22f, 0.22f, 0.5f};
@@ -171,6 +174,7 @@ void AddHints(SpinningSanderBridgingCleaningManager& bridge) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<SpinningSanderBridgingCleaningManager>(root, kStage);
+    FrameByShape(*bridge.Camera, {.squat = 44});
     bridge.InputManager = AddTouchInput<SpinningSanderCleaningInputManager>(*bridge.Canvas);
     SceneObject& bath = bridge.Object().AddChild("Bath").SetLocalEulerAngles({0, 90, 0});
     AddMesh(bath, "Tub", TubMesh(), {0, kWaterY, 0});
