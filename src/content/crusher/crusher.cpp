@@ -233,7 +233,7 @@ void BuildScene(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
-    const HandPhase hint{.action = HandActionTypes::Click, .from = {1.3f, 0, 0.2f}, .seconds = 0.5f};
+    const HandPhase hint{.action = HandActionTypes::Click, .from = {1.05f, 0.35f, 0.35f}, .seconds = 0.5f};
     AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
 }
 
