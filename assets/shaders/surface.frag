@@ -51,9 +51,6 @@ void main() {
 #if CLIP
     if (dot(uClipPlane, vec4(vPosition, 1.0)) > 0.0) discard;
 #endif
-#if MASK == 2
-    if (texture(uMask, vUv.zw).a < 0.5) discard;
-#endif
 
 #if SHADING == SHADING_BACKDROP
     vec3 sky = skyColor();
@@ -83,7 +80,7 @@ void main() {
     vec4 texel = texture(uTexture, vUv.xy);
     color *= vec4(texel.rgb / max(texel.a, 1e-3), texel.a);
 #endif
-#if MASK == 1
+#if MASK
     vec4 cover = texture(uMask, vUv.zw);
     color.rgb = color.rgb * (1.0 - cover.a) + cover.rgb;
     finish.xy *= 1.0 - cover.a;

@@ -66,7 +66,3 @@ Vector3 LocalPositionAt(const SceneObject& element, Vector2 screenPoint) {
     const std::optional<Vector2> point = parent.ToLocal(screenPoint);
     return point ? Vector3(*point - Home(parent.rect, LayoutOf(element)), 0) : element.LocalPosition();
 }
-
-void SetScreenPosition(SceneObject& element, Vector2 screenPoint) {
-    element.SetLocalPosition(LocalPositionAt(element, screenPoint));
-}

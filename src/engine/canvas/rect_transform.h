@@ -44,8 +44,6 @@ struct Layout {
 class RectTransform final : public Component, public Layout {
 public:
     explicit RectTransform(const Layout& layout = {}) : Layout(layout) {}
-
-    void SetLayout(const Layout& layout) { static_cast<Layout&>(*this) = layout; }
 };
 
 /// Where an element is: a rectangle about its pivot, and the way from there to the screen.
@@ -71,4 +69,3 @@ Rect ScreenRect(const SceneObject& element);
 Vector2 ScreenPosition(const SceneObject& element);
 /// The local position that puts an element's pivot on a screen point: a target for `Tween::MoveLocal`.
 Vector3 LocalPositionAt(const SceneObject& element, Vector2 screenPoint);
-void SetScreenPosition(SceneObject& element, Vector2 screenPoint);

@@ -12,18 +12,6 @@ constexpr float kRestSpeed = 5;
 
 }  // namespace
 
-Vector2 ScrollView::NormalizedPosition() const {
-    const Rect range = Range();
-    const Vector3 at = content->LocalPosition();
-    return {Math::InverseLerp(range.max.x, range.min.x, at.x), Math::InverseLerp(range.max.y, range.min.y, at.y)};
-}
-
-void ScrollView::SetNormalizedPosition(Vector2 position) {
-    const Rect range = Range();
-    _velocity = Vector2(0);
-    MoveTo(glm::mix(range.max, range.min, position));
-}
-
 void ScrollView::OnPointerDown(const PointerEventData& pointer) {
     if (!_finger) _finger = pointer.pointerId;
     _velocity = Vector2(0);

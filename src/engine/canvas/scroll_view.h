@@ -14,10 +14,6 @@ public:
     bool horizontal = false;
     bool vertical = true;
 
-    /// From 0 when the content's left or bottom end shows to 1 at the other end.
-    Vector2 NormalizedPosition() const;
-    void SetNormalizedPosition(Vector2 position);
-
     void OnPointerDown(const PointerEventData& pointer) override;
     void OnDrag(const PointerEventData& pointer) override;
     void OnPointerUp(const PointerEventData& pointer) override;

@@ -3,7 +3,6 @@
 #include <meshoptimizer.h>
 
 #include <map>
-#include <unordered_map>
 
 namespace MeshTools {
 
@@ -151,30 +150,6 @@ void FlatNormals(Mesh& mesh) {
 void PlanarUvs(Mesh& mesh, Axis along) {
     const Bounds bounds = mesh.ComputeBounds();
     for (Vertex& vertex : mesh.vertices) vertex.uv = PlanarUv(vertex.position, bounds, static_cast<int>(along));
-}
-
-void BoxUvs(Mesh& mesh) {
-    constexpr float kGutter = 0.03f;
-    const Bounds bounds = mesh.ComputeBounds();
-    std::vector<Vertex> vertices;
-    std::unordered_map<std::uint32_t, std::uint32_t> copies;
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-        const Vector3 normal = FaceNormal(mesh, i);
-        const Vector3 size = glm::abs(normal);
-        const int axis = size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2;
-        const int row = normal[axis] > 0;
-        for (int corner = 0; corner < 3; ++corner) {
-            std::uint32_t& index = mesh.indices[i + corner];
-            const auto [copy, isNew] = copies.try_emplace(index * 6 + axis * 2 + row, vertices.size());
-            if (isNew) {
-                Vertex& vertex = vertices.emplace_back(mesh.vertices[index]);
-                const Vector2 inCell = kGutter + PlanarUv(vertex.position, bounds, axis) * (1 - 2 * kGutter);
-                vertex.uv = (Vector2(axis, row) + inCell) / Vector2(3, 2);
-            }
-            index = copy->second;
-        }
-    }
-    mesh.vertices = std::move(vertices);
 }
 
 std::vector<std::uint32_t> PlaceIds(const Mesh& mesh) {

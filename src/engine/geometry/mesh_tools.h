@@ -29,8 +29,6 @@ void SmoothNormals(Mesh& mesh);
 void FlatNormals(Mesh& mesh);
 /// Uvs from 0 to 1 over the bounds, as seen along an axis: (z, y) along x, (x, z) along y, (x, y) along z.
 void PlanarUvs(Mesh& mesh, Axis along);
-/// Gives each of the six sides its own cell of a 3 × 2 sheet, so that a convex thing can be painted all round.
-void BoxUvs(Mesh& mesh);
 /// Darkens creases and sheltered places by up to `strength`.
 void BakeOcclusion(Mesh& mesh, float strength = 0.7f);
 

@@ -26,7 +26,7 @@ public:
 
     // Set by the scene.
     /// In the object's space. Where its uvs overlap, the triangle that lies highest in y, then lowest in z, is the one
-    /// painted: so `PlanarUvs` suits what is seen from above or from the front, and `BoxUvs` what is seen all round.
+    /// painted: so `PlanarUvs` suits what is seen from above or from the front.
     MeshPtr SharedMesh;
     glm::ivec2 Size{256};
 

@@ -36,7 +36,6 @@ public:
     /// Newtons, for the next step only. A kinematic body ignores forces.
     void AddForce(Vector3 force) { _force += force; }
     void AddTorque(Vector3 torque) { _torque += torque; }
-    void AddImpulse(Vector3 impulse) { Velocity += IsKinematic ? Vector3(0) : impulse / Mass; }
 
 protected:
     void OnEnable() override;

@@ -62,14 +62,6 @@ struct ClipPlane {
     bool operator==(const ClipPlane&) const = default;
 };
 
-/// How a mask's alpha, by the mesh's uvs, changes the surface.
-enum class MaskUse {
-    /// Covers it with the mask's colour, matt, as far as the mask is opaque: dirt and paint.
-    Cover,
-    /// Cuts it away where the mask is less than half opaque.
-    Cutout
-};
-
 /// How a surface is drawn; write it with designated initialisers, in this order. Gloss, metal and a colour of their
 /// own come from the vertices.
 struct Material {
@@ -94,8 +86,8 @@ struct Material {
     TexturePtr texture;
     Vector2 textureScale{1};
     Vector2 textureOffset;
+    /// Covers the surface, by the mesh's uvs, with its own colour, matt, as far as it is opaque: dirt and paint.
     TexturePtr mask;
-    MaskUse maskUse = MaskUse::Cover;
     /// "_PlanePosition" and "_PlaneNormal".
     std::optional<ClipPlane> clip;
     Interior interior;

@@ -56,7 +56,7 @@ TEST_F(CanvasTest, ElementsFollowAnchorsTransformsAndTheScreen) {
     EXPECT_EQ(ScreenRect(inner), (Rect{{730, 1240}, {1090, 1420}}));
 
     panel.SetLocalEulerAngles({0, 0, 30});
-    SetScreenPosition(inner, {123, 456});
+    inner.SetLocalPosition(LocalPositionAt(inner, {123, 456}));
     EXPECT_THAT(ScreenPosition(inner), IsNear(Vector2(123, 456), 0.01f));
 }
 
@@ -116,11 +116,10 @@ TEST_F(CanvasTest, DraggingAButtonInAListScrollsAndClipsIt) {
     Drag(kMiddle, kMiddle + Vector2(0, 500));
     RunSeconds(1);
     EXPECT_EQ(view.content->LocalPosition().y, 300);
-    EXPECT_EQ(view.NormalizedPosition().y, 0);
     Tap(kMiddle + Vector2(0, 300));
     EXPECT_EQ(_clicks, 0);
 
-    view.SetNormalizedPosition(Vector2(0.5f));
+    view.content->SetLocalPosition(Vector3(0));
     Tap(kMiddle);
     EXPECT_EQ(_clicks, 1);
 }

@@ -25,9 +25,9 @@ struct Features {
     int blend = 0;
     int pattern = 0;
     int detail = 0;
-    /// 0, or 1 more than a `MaskUse` or `FogMode`.
-    int mask = 0;
+    /// 0, or 1 more than a `FogMode`.
     int fog = 0;
+    bool mask = false;
     bool texture = false;
     bool clip = false;
     bool cap = false;
@@ -37,14 +37,14 @@ struct Features {
     std::string Defines() const {
         return fmt::format(
             "#define SHADING_LIT 0\n#define SHADING_BACKDROP 2\n#define SHADING_DEPTH 3\n#define SHADING {}\n"
-            "#define BLEND {}\n#define PATTERN {}\n#define DETAIL {}\n#define MASK {}\n#define FOG {}\n"
+            "#define BLEND {}\n#define PATTERN {}\n#define DETAIL {}\n#define MASK {:d}\n#define FOG {}\n"
             "#define TEXTURE {:d}\n#define CLIP {:d}\n#define CAP {:d}\n#define RIM {:d}\n#define SHADOWS {:d}\n",
             shading, blend, pattern, detail, mask, fog, texture, clip, cap, rim, shadows);
     }
 };
 
 Features DepthFeatures(const Material& material) {
-    return {.mask = material.mask && material.maskUse == MaskUse::Cutout ? 2 : 0, .clip = material.clip.has_value()};
+    return {.clip = material.clip.has_value()};
 }
 
 Features ColorFeatures(const Material& material, bool cap, bool shadows) {
@@ -54,8 +54,8 @@ Features ColorFeatures(const Material& material, bool cap, bool shadows) {
             .blend = static_cast<int>(material.blend),
             .pattern = static_cast<int>((cap ? material.interior.pattern : material.pattern).kind),
             .detail = cap ? static_cast<int>(material.interior.detail.kind) : 0,
-            .mask = material.mask && !cap ? 1 + static_cast<int>(material.maskUse) : 0,
             .fog = settings.fog && lit ? 1 + static_cast<int>(settings.fogMode) : 0,
+            .mask = material.mask && !cap,
             .texture = material.texture && !cap,
             .clip = material.clip.has_value(),
             .cap = cap,
