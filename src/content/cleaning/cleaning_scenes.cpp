@@ -1,25 +1,14 @@
 #include "content/cleaning/cleaning_scenes.h"
 
+#include "content/common/sound.h"
 #include "content/prototypes/prototypes.h"
-#include "content/sounds/sound_bank.h"
 #include "core/framework/manipulator.h"
-#include "core/managers/sound_manager.h"
 
 namespace Content::Cleaning {
 namespace {
 
 /// It holds only the bridge: a cleaner's template brings everything else.
 constexpr const char* kBridgeScene = "CleanSurface";
-constexpr int kVoices = 8;
-constexpr float kMasterVolume = 0.8f;
-
-void AddSound(SceneObject& root) {
-    auto& sound = root.AddChild("Sound").Add<SoundManager>();
-    sound.maxSoundPlaySimultaneously = kVoices;
-    sound._defaultMasterVolume = kMasterVolume;
-    sound._audioClips = SoundClip;
-    sound.Initialize();
-}
 
 }  // namespace
 
@@ -36,7 +25,7 @@ RubTheFenceInputManager& FurnishCleaner(SurfaceCleaningBase& game, const StageSe
 }
 
 void RunAlone(SceneObject& root, const Template<MiniGameManager>& cleaner, int levelIndex) {
-    if (!SoundManager::Instance()) AddSound(root);
+    if (!SoundManager::Instance()) AddSound(root).Initialize();
     if (!Scenes::IsRegistered(kBridgeScene))
         Scenes::Register(kBridgeScene,
                          [](SceneObject& scene) { scene.AddChild("Bridge").Add<CleanSurfaceBridgingManager>(); });

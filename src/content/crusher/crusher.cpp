@@ -4,7 +4,6 @@
 #include "content/common/stage.h"
 #include "content/crusher/crushables.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "engine/geometry/model.h"
 #include "engine/physics/physics.h"
 #include "minigames/crusher/conveyor.h"
@@ -234,7 +233,7 @@ void BuildScene(SceneObject& root) {
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
     const HandPhase hint{.action = HandActionTypes::Click, .from = {1.05f, 0.35f, 0.35f}, .seconds = 0.5f};
-    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, hint);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "content/sander/machine.h"
 #include "content/sander/sander_level.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "core/managers/sound_manager.h"
 #include "minigames/sander/zorbel_animator.h"
 #include "minigames/sander/zorbel_sander_minigame_manager.h"
@@ -101,7 +100,7 @@ void BuildScene(SceneObject& root) {
     bridge.Camera->Object().SetParent(stage.AddChild("CameraRig", kCameraShift), false);
     AddTable(stage);
     const HandPhase push{.from = {0.8f, -0.2f, 0}, .to = Vector3(0.8f, 0.45f, 0)};
-    AddTutorial(stage, bridge.Camera, {push}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, push);
 }
 
 }  // namespace

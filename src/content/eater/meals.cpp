@@ -6,10 +6,10 @@ namespace Content::Eater {
 namespace {
 
 using namespace Palette;
+using Sander::kBack;
+using Sander::kFront;
 using Sander::Workpiece;
 
-constexpr float kFront = Workpiece::kFront;
-constexpr float kBack = Workpiece::kBack;
 constexpr Color kCrust = Color::Hex(0xF0A952);
 constexpr Color kCrumb = Color::Hex(0xFFF0CF);
 constexpr Color kSausage = Color::Hex(0xD9483B);

@@ -5,7 +5,6 @@
 #include "content/common/stage.h"
 #include "content/extraction/produce.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -186,7 +185,7 @@ void BuildScene(SceneObject& root) {
             [produce](SceneObject& level) -> ASMR_ExtractingLevelManager& { return BuildLevel(level, produce()); });
     }
     const HandPhase sweep{.from = kRestPlace + Vector3(0, 0.4f, 0), .to = Vector3(-0.3f, 0.4f, 0.5f)};
-    AddTutorial(bridge.Object(), bridge.Camera, {sweep}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, sweep);
 }
 
 MiniGameManager& BuildManager(SceneObject& root) {

@@ -4,7 +4,6 @@
 #include "content/common/stage.h"
 #include "content/fidget_spinner/spinner_models.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "engine/physics/collider.h"
 #include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
 #include "minigames/fidget_spinner/spin_blur.h"
@@ -91,7 +90,7 @@ void BuildScene(SceneObject& root) {
     });
     const HandPhase hint{
         .from = kHub + Vector3(-0.1f, 0, -1.35f), .to = kHub + Vector3(1.1f, 0, -0.15f), .seconds = 0.7f};
-    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, hint);
 }
 
 }  // namespace

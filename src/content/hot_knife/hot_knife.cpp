@@ -9,7 +9,6 @@
 #include "content/hot_knife/vegetables.h"
 #include "content/screens/mini_game_widgets.h"
 #include "core/framework/input_event_handler.h"
-#include "core/framework/touch_hint.h"
 #include "engine/geometry/model.h"
 #include "engine/physics/physics.h"
 #include "minigames/hot_knife/slicer_mini_game_manager.h"
@@ -206,7 +205,7 @@ void BuildScene(SceneObject& root) {
     button.PointerDowned.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnClick(); });
     button.PointerUpped.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnReleased(); });
     const HandPhase press{.action = HandActionTypes::Click, .from = {0.72f, -0.6f, -0.35f}};
-    AddTutorial(stage, bridge.Camera, {press}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, press);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "content/main_scene/main_scene.h"
 
+#include "content/common/sound.h"
 #include "content/rewards/rewards.h"
 #include "content/screens/offer_screens.h"
 #include "content/screens/recording_screens.h"
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
-#include "content/sounds/sound_bank.h"
 #include "core/adaptation/resolution_optimizer.h"
 #include "core/managers/game_data_manager.h"
 #include "core/managers/game_manager.h"
@@ -15,7 +15,6 @@
 #include "core/managers/rate_us_manager.h"
 #include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/rewarded_object_manager.h"
-#include "core/managers/sound_manager.h"
 #include "core/managers/tutorial_manager.h"
 #include "core/managers/ui_manager.h"
 #include "core/managers/vibration_manager.h"
@@ -23,9 +22,6 @@
 
 namespace Content {
 namespace {
-
-constexpr int kVoices = 8;
-constexpr float kMasterVolume = 0.8f;
 
 /// An entry for every tag of the games: the first letter gives the kind, the second the mini-game's level.
 std::vector<LevelData> LevelEntries(const std::vector<MiniGameEntry>& miniGames) {
@@ -105,14 +101,6 @@ UIManager& AddScreens(SceneObject& root) {
     AddFeedbackText(screens);
     screens._floating3DItemOverlayUIsHandler = Rewards::AddFloatingItems(object);
     return screens;
-}
-
-SoundManager& AddSound(SceneObject& root) {
-    auto& sound = root.AddChild("Sound").Add<SoundManager>();
-    sound.maxSoundPlaySimultaneously = kVoices;
-    sound._defaultMasterVolume = kMasterVolume;
-    sound._audioClips = SoundClip;
-    return sound;
 }
 
 void BuildMainScene(SceneObject& root, const std::vector<MiniGameEntry>& miniGames) {

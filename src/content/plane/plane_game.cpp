@@ -1,11 +1,11 @@
 #include "content/plane/plane_game.h"
 
 #include "content/common/effects.h"
+#include "content/common/skins.h"
 #include "content/common/stage.h"
 #include "content/plane/figures.h"
 #include "content/plane/planes.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "core/managers/sound_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
@@ -201,9 +201,7 @@ void BuildScene(SceneObject& root) {
             [figure](SceneObject& level) -> JapanesePlaneLevelManager& { return BuildLevel(level, figure); });
     }
     bridge.Controller = controller;
-    AddTutorial(stage, bridge.Camera, {{.from = {0.4f, 0.2f, -0.9f}, .to = Vector3(0.4f, 0.2f, 0.7f)}})
-        .Object()
-        .Add<TouchHint>();
+    AddTouchHint(bridge, {.from = {0.4f, 0.2f, -0.9f}, .to = Vector3(0.4f, 0.2f, 0.7f)});
 }
 
 Template<SceneObject> ShowPiece(Skin skin) {
@@ -219,11 +217,9 @@ MiniGameManager& BuildManager(SceneObject& root) {
     manager._gameScore = kPrize;
     manager._switches.IsMultitouchOn = true;
     manager._light.CustomSkyBox = Sweep(Color::Hex(0xA5E6B8));
-    manager._hasRewardedObjects = manager.RewardedObjectsShowIs2D = manager.RewardedObjectsShowIs3D = true;
     manager.ObjectPrizeForSashimiWithMoney = kSkinPrice;
-    manager.RewardedObjectNames = {"Racer Plane", "Crocodile Plane"};
-    manager.RewardedObjectSpritesHideable.Object = {"skins/plane_racer.svg", "skins/plane_crocodile.svg"};
-    manager.RewardedGameObjectsHideable.Object = {ShowPiece(Skin::Racer), ShowPiece(Skin::Crocodile)};
+    OfferSkin(manager, "Racer Plane", "skins/plane_racer.svg", ShowPiece(Skin::Racer));
+    OfferSkin(manager, "Crocodile Plane", "skins/plane_crocodile.svg", ShowPiece(Skin::Crocodile));
     return manager;
 }
 

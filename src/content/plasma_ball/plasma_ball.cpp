@@ -3,7 +3,6 @@
 #include "content/common/effects.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/geometry/model.h"
@@ -235,7 +234,7 @@ void BuildScene(SceneObject& root) {
     bridge.OnGameFinish.Subscribe(AddConfetti(stage, kCore - Math::kForward * 1.8f, 3), &ParticleSystem::Play);
     const HandPhase hint{
         .from = kCore + Vector3(-0.9f, -0.5f, -1), .to = kCore + Vector3(0.9f, 0.2f, -1), .loop = LoopTypes::PingPong};
-    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, hint);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "content/common/stage.h"
 #include "content/popit/toys.h"
 #include "content/screens/mini_game_widgets.h"
-#include "core/framework/touch_hint.h"
 #include "engine/physics/collider.h"
 #include "minigames/popit/pop_it_minigame_manager.h"
 
@@ -86,7 +85,7 @@ void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<PopItBridgingManager>(root, kStage);
     bridge.InputManager = AddTouchInput<PopItInputManager>(*bridge.Canvas);
     const HandPhase sweep{.from = {-0.6f, 0.2f, 0}, .to = Vector3(0.6f, 0.2f, 0), .loop = LoopTypes::PingPong};
-    AddTutorial(bridge.Object(), bridge.Camera, {sweep}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, sweep);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/sander/discs.h"
 
+#include "content/common/skins.h"
 #include "content/common/stage.h"
 #include "engine/geometry/model.h"
 
@@ -82,24 +83,29 @@ SceneObject& AddDisc(SceneObject& spindle, Disc disc) {
     return AddMesh(spindle, "Disc", mesh, {}, Share(Material{.pattern = grains})).Object();
 }
 
+namespace {
+
+Template<SceneObject> ShowPiece(Disc disc) {
+    return [disc](SceneObject& root) -> SceneObject& {
+        // Back to back, so that it has a face however it is turned.
+        for (const float side : {1.0f, -1.0f}) {
+            AddDisc(root, disc)
+                .SetLocalScale(0.5f / kRadius)
+                .SetLocalEulerAngles({0, 90 - 90 * side, 0})
+                .SetLocalPosition({0, 0, -0.03f * side});
+        }
+        return root;
+    };
+}
+
+}  // namespace
+
 void OfferDiscs(MiniGameManager& manager, Disc first, Disc second) {
-    manager._hasRewardedObjects = manager.RewardedObjectsShowIs2D = manager.RewardedObjectsShowIs3D = true;
     manager.ObjectPrizeForSashimiWithMoney = kPrice;
     for (const Disc disc : {first, second}) {
         std::string file = EnumName(disc);
         file[0] = static_cast<char>(std::tolower(file[0]));
-        manager.RewardedObjectNames.push_back(EnumName(disc) + " Disc");
-        manager.RewardedObjectSpritesHideable.Object.push_back("skins/disc_" + file + ".svg");
-        manager.RewardedGameObjectsHideable.Object.push_back([disc](SceneObject& root) -> SceneObject& {
-            // Back to back, so that it has a face however it is turned.
-            for (const float side : {1.0f, -1.0f}) {
-                AddDisc(root, disc)
-                    .SetLocalScale(0.5f / kRadius)
-                    .SetLocalEulerAngles({0, 90 - 90 * side, 0})
-                    .SetLocalPosition({0, 0, -0.03f * side});
-            }
-            return root;
-        });
+        OfferSkin(manager, EnumName(disc) + " Disc", "skins/disc_" + file + ".svg", ShowPiece(disc));
     }
 }
 

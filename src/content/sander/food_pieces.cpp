@@ -7,8 +7,6 @@ namespace {
 using namespace Palette;
 using Kind = Pattern::Kind;
 
-constexpr float kFront = Workpiece::kFront;
-constexpr float kBack = Workpiece::kBack;
 const LatheOptions kSmooth{.sides = 28, .smooth = true};
 
 /// A body of (radius, z) points with a thin peel round its flesh.

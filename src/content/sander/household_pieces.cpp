@@ -7,8 +7,6 @@ namespace {
 using namespace Palette;
 using Kind = Pattern::Kind;
 
-constexpr float kFront = Workpiece::kFront;
-constexpr float kBack = Workpiece::kBack;
 constexpr float kRadius = 0.2f;
 const Vector3 kAxis{0, kRadius, 0};
 const LatheOptions kRounded{.sides = 26, .rounding = 0.015f};

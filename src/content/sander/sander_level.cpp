@@ -83,7 +83,7 @@ PainterController& AddSmear(SceneObject& parent, const Workpiece& workpiece) {
 SceneObject& AddWorkpiece(SceneObject& parent, const Workpiece& workpiece) {
     SceneObject& piece = parent.AddChild("Workpiece", kPivot);
     WornFace& wear = piece.Add<WornFace>();
-    wear._marker = piece.AddChild("Face", Vector3(0, kPivot.y, Workpiece::kFront) - kPivot);
+    wear._marker = piece.AddChild("Face", Vector3(0, kPivot.y, kFront) - kPivot);
     for (int index = 0; index < std::ssize(workpiece.layers); ++index) {
         const Workpiece::Layer& layer = workpiece.layers[index];
         const MaterialPtr material = Share(layer.material);

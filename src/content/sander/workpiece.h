@@ -9,12 +9,12 @@
 
 namespace Content::Sander {
 
+inline constexpr float kFront = 0.37f;
+inline constexpr float kBack = -0.55f;
+
 /// Something to sand. It lies on y = 0 along z, from `kBack` to `kFront`; the disc takes it down to about z = -0.05,
 /// and the hand rests on it behind that.
 struct Workpiece {
-    static constexpr float kFront = 0.37f;
-    static constexpr float kBack = -0.55f;
-
     /// A closed solid and what it looks like, outside and in.
     struct Layer {
         std::function<Mesh()> build;

@@ -8,8 +8,6 @@ namespace {
 using namespace Palette;
 using Kind = Pattern::Kind;
 
-constexpr float kFront = Workpiece::kFront;
-constexpr float kBack = Workpiece::kBack;
 constexpr float kRadius = 0.21f;
 const Vector3 kAxis{0, kRadius, 0};
 const Color kPaleWood = Color::Hex(0xFFE0AE);

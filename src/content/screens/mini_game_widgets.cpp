@@ -1,6 +1,7 @@
 #include "content/screens/mini_game_widgets.h"
 
 #include "content/screens/screen_kit.h"
+#include "core/framework/touch_hint.h"
 
 namespace Content {
 namespace {
@@ -74,6 +75,10 @@ EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, con
                                             phase.seconds});
     }
     return tutorial;
+}
+
+void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
+    AddTutorial(bridge.Object(), bridge.Camera, {phase}).Object().Add<TouchHint>();
 }
 
 }  // namespace Content

@@ -4,6 +4,7 @@
 #include "core/framework/bar_elements.h"
 #include "core/framework/canvas_bar_behaviour.h"
 #include "core/framework/easy_tutorial_handler.h"
+#include "core/framework/mini_game_scene_bridging_manager.h"
 
 /// Ready-made pieces for mini-game scenes.
 namespace Content {
@@ -28,5 +29,8 @@ struct HandPhase {
 /// A child of `parent` that holds these phases, whose points are in `parent`'s space. Without a camera they are for
 /// `ShowWithCustomCamera`.
 EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, const std::vector<HandPhase>& phases);
+
+/// A tutorial of one phase in the space of the bridge's object, shown until the player first presses the game.
+void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase);
 
 }  // namespace Content

@@ -3,11 +3,11 @@
 #include "content/common/effects.h"
 #include "content/common/framing.h"
 #include "content/common/hand.h"
+#include "content/common/skins.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/shredder/machines.h"
 #include "content/shredder/things.h"
-#include "core/framework/touch_hint.h"
 #include "engine/physics/physics.h"
 #include "minigames/shredder/extended_edition.h"
 
@@ -177,11 +177,9 @@ MiniGameManager& BuildManager(SceneObject& root, Color backdrop) {
     manager._gameScore = kPrize;
     manager._hasFailScreen = true;
     manager._light.CustomSkyBox = Sweep(backdrop);
-    manager._hasRewardedObjects = manager.RewardedObjectsShowIs2D = manager.RewardedObjectsShowIs3D = true;
     manager.ObjectPrizeForSashimiWithMoney = kSkinPrice;
-    manager.RewardedObjectNames = {"Muncher", "Royal Shredder"};
-    manager.RewardedObjectSpritesHideable.Object = {"skins/shredder_monster.svg", "skins/shredder_royal.svg"};
-    manager.RewardedGameObjectsHideable.Object = {Miniature(Skin::Monster), Miniature(Skin::Royal)};
+    OfferSkin(manager, "Muncher", "skins/shredder_monster.svg", Miniature(Skin::Monster));
+    OfferSkin(manager, "Royal Shredder", "skins/shredder_royal.svg", Miniature(Skin::Royal));
     return manager;
 }
 
@@ -198,7 +196,7 @@ void BuildScene(SceneObject& root, ShredderMachineLevelManager& (*build)(SceneOb
             [build, stages](SceneObject& level) -> ShredderMachineLevelManager& { return build(level, stages); });
     }
     const HandPhase push{.from = {0.1f, 1, -0.3f}, .to = Vector3(0.1f, 0, -0.3f)};
-    AddTutorial(bridge.Object(), bridge.Camera, {push}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, push);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void BuildRateUs(SceneObject& root) {
 void BuildLevelComplete(SceneObject& root) {
     LevelCompletePopupUI::RewardFillPercentageChanged.Subscribe(root, [](float fill) {
         GameManager::GameDataManager().OnRewardFillPercentageChanged(fill);
-        GameManager::UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel).OpenHideableObjects();
+        GameManager::UIManager().GamePanel().OpenHideableObjects();
     });
     const Action open = [] { GameManager::UIManager().ChangeToPopup(PopupTypes::LevelCompletePopup, true); };
     AddTray(root, {{"Next Step", open}});

@@ -10,21 +10,17 @@ namespace {
 
 using namespace ShopMeta;
 
-GamePanelUI& GamePanel() {
-    return GameManager::UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
-}
-
 /// Switches both shops on, connects their buttons, and enters one.
 void BuildShops(SceneObject& root, bool heaven) {
     ShopMetaManager& shops = Shop::AddShops(root);
     ShopMetaButtonsController& buttons = *shops._shopMetaButtonsController;
     buttons._heaven.CanShow = buttons._hell.CanShow = [] { return true; };
     buttons.ShopOpening.Subscribe(root, [&] {
-        GamePanel().CloseHideableObjects();
+        GameManager::UIManager().GamePanel().CloseHideableObjects();
         shops.OpenShopMeta(buttons.IsHeavenChosen());
     });
     buttons.ShopClosing.Subscribe(shops, &ShopMetaManager::CloseShopMeta);
-    ShopMetaManager::ShopClosed.Subscribe(root, [] { GamePanel().OpenHideableObjects(); });
+    ShopMetaManager::ShopClosed.Subscribe(root, [] { GameManager::UIManager().GamePanel().OpenHideableObjects(); });
 
     WhenBuilt(root, [&shops, &buttons, heaven] {
         shops.Initialize();

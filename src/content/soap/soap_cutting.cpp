@@ -4,7 +4,6 @@
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/soap/soap_bars.h"
-#include "core/framework/touch_hint.h"
 #include "minigames/soap/soap_cutting_manager.h"
 
 namespace Content::Soap {
@@ -134,7 +133,7 @@ void BuildScene(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SoapCutting_InputManager>(*bridge.Canvas);
     AddMesh(bridge.Object(), "Tray", TrayMesh());
     const HandPhase stroke{.from = {0, 0.15f, 0.25f}, .to = Vector3(0, 0.15f, -0.25f)};
-    AddTutorial(bridge.Object(), bridge.Camera, {stroke}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, stroke);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/squeezer/squeezables.h"
-#include "core/framework/touch_hint.h"
 #include "engine/deform/deformers.h"
 #include "engine/geometry/model.h"
 #include "minigames/squeezer/pressure_gauge.h"
@@ -227,7 +226,7 @@ void BuildScene(SceneObject& root) {
     AddMesh(bridge.Object(), "Frame", MeshCache::Get("squeezer/frame", FrameMesh));
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     const HandPhase hint{.action = HandActionTypes::Click, .from = {0.75f, 1.0f, -1.2f}, .seconds = 1.4f};
-    AddTutorial(bridge.Object(), bridge.Camera, {hint}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, hint);
 }
 
 }  // namespace

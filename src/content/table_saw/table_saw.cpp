@@ -7,7 +7,6 @@
 #include "content/table_saw/saw_camera.h"
 #include "content/table_saw/saw_models.h"
 #include "content/table_saw/workpieces.h"
-#include "core/framework/touch_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/geometry/model.h"
 #include "engine/physics/physics.h"
@@ -171,7 +170,7 @@ void BuildScene(SceneObject& root) {
         });
     }
     const HandPhase push{.from = kSaw + Vector3(-3, 0.6f, -1.6f), .to = kSaw + Vector3(0, 0.6f, -1)};
-    AddTutorial(bridge.Object(), bridge.Camera, {push}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, push);
 }
 
 }  // namespace

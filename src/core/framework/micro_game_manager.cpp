@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kRewardedItem = 2;
 
-GamePanelUI& Panel() {
-    return GameManager::UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
-}
-
 }  // namespace
 
 bool MicroGameManager::CheckMicroGameCanBeOpened(bool, MiniGameTypes miniType, bool, bool, bool, int, bool) {
@@ -37,7 +33,7 @@ void MicroGameManager::ActivateMicroGame(MiniGameTypes type) {
     Clock::SetTimeScale(0);
     SetButtonsActive();
     MX_AdUtility::OnRewardedAdWatched.Subscribe(*this, &MicroGameManager::OnRewardedAdWatched);
-    Panel().CloseHideableObjects();
+    GameManager::UIManager().GamePanel().CloseHideableObjects();
     OnJustAfterMicroGameActivated();
     Started.Raise();
 }
@@ -49,7 +45,7 @@ void MicroGameManager::DeActivateMicroGame() {
     Clock::SetTimeScale(1);
     SetButtonsDeactive();
     MX_AdUtility::OnRewardedAdWatched.Unsubscribe(*this, &MicroGameManager::OnRewardedAdWatched);
-    Panel().OpenHideableObjects();
+    GameManager::UIManager().GamePanel().OpenHideableObjects();
     OnJustAfterMicroGameDeActivated();
     Finished.Raise();
 }

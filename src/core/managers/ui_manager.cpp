@@ -66,8 +66,11 @@ void UIManager::Initialize() {
     _floating3DItemOverlayUIsHandler->Initialize();
 
     ChangePanel(_startPanel);
-    GetPanelUI<GamePanelUI>(PanelTypes::GamePanel)
-        .InitSoundButtonState(GameConfig::UseSound(), GameDataManager::IsSoundEnabled());
+    GamePanel().InitSoundButtonState(GameConfig::UseSound(), GameDataManager::IsSoundEnabled());
+}
+
+GamePanelUI& UIManager::GamePanel() const {
+    return GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
 }
 
 void UIManager::ChangePanel(PanelTypes panelType, const Action& onComplete) {

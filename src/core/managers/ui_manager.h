@@ -14,6 +14,10 @@ namespace UI::Overlays {
 class Floating3DItemOverlayUIsHandler;
 }
 
+namespace UI::Panels {
+class GamePanelUI;
+}
+
 namespace Managers {
 
 /// The registry of the screens below its object, through which they are opened and closed by kind: one panel, at most
@@ -55,6 +59,8 @@ public:
     bool IsOverlayOpen(OverlayTypes overlayType) const;
     void ShowTransition(TransitionParticleTypes transitionType);
     void ShowFeedBackText(const std::string& message);
+
+    UI::Panels::GamePanelUI& GamePanel() const;
 
     template <class T>
     T& GetPanelUI(PanelTypes panelType) const {

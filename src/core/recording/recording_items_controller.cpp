@@ -24,7 +24,7 @@ constexpr float kAfterShareSeconds = 0.2f;
 constexpr float kLateResetSeconds = 0.1f;
 
 std::vector<Handle<SceneObject>>& Hideables() {
-    return GameManager::UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel).HideableObjects();
+    return GameManager::UIManager().GamePanel().HideableObjects();
 }
 
 }  // namespace

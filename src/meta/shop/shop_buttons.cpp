@@ -113,8 +113,7 @@ void ShopMetaButtonsController::SetClickable(Shop shop, bool clickable) {
 }
 
 void ShopMetaButtonsController::OnShopClick(Shop shop) {
-    if (!_clickable[shop] || GameManager::UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel).ChestroomOpen)
-        return;
+    if (!_clickable[shop] || GameManager::UIManager().GamePanel().ChestroomOpen) return;
     Analytics::Send("UI_Button_Meta_Enter", shop == kHeaven);
     OpenShop(shop);
 }

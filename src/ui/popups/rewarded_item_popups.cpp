@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kOfferedItem = 2;
 
-GamePanelUI& GamePanel() {
-    return GameManager::UIManager().GetPanelUI<GamePanelUI>(PanelTypes::GamePanel);
-}
-
 }  // namespace
 
 void RewardedPopupBase::ShowPopup(MiniGameTypes type) {
@@ -38,7 +34,7 @@ void RewardedPopupBase::ShowPopup(MiniGameTypes type) {
     PopupOpened.Raise();
     Object().SetActive(true);
     HandleOpenPopup();
-    GamePanel().CloseHideableObjects();
+    GameManager::UIManager().GamePanel().CloseHideableObjects();
 }
 
 void RewardedPopupBase::HidePopup() {
@@ -46,7 +42,7 @@ void RewardedPopupBase::HidePopup() {
     _wiring.reset();
     PopupClosed.Raise();
     Object().SetActive(false);
-    GamePanel().OpenHideableObjects();
+    GameManager::UIManager().GamePanel().OpenHideableObjects();
     LevelAnalytics::SendLevelComplete(EnumName(_popupType));
     Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(true);
 }
