@@ -45,9 +45,7 @@ TEST_F(HotKnifeTest, EveryVegetableIsSlicedIntoClosedPiecesThatPileUp) {
             EXPECT_TRUE(MeshTools::IsClosed(*renderer.mesh));
             EXPECT_THAT(renderer.WorldBounds().Center().y, testing::AllOf(testing::Lt(0), testing::Gt(-1.25f)));
         }
-        const auto& levels = _playtest->Measured().levels;
-        ASSERT_TRUE(RunUntil([&] { return !levels.empty(); }, 5));
-        EXPECT_TRUE(levels.front().success);
+        EXPECT_EQ(RunToOutcome(5), true);
     }
 }
 

@@ -78,9 +78,7 @@ TEST_F(ShredderTest, AFailedMiddleStageCostsAPlasterButNotTheLevel) {
     EXPECT_EQ(GameDataManager::CurrentHandPlasterIndex(), 0);
     PushUntil(IsSafe);
     EXPECT_EQ(LevelManager::Session()->Score(), 90);
-    const auto& levels = _playtest->Measured().levels;
-    ASSERT_TRUE(RunUntil([&] { return !levels.empty(); }, 5));
-    EXPECT_TRUE(levels.front().success);
+    EXPECT_EQ(RunToOutcome(5), true);
 }
 
 TEST_F(ShredderTest, EachEditionShowsTheSkinWonForIt) {

@@ -84,9 +84,7 @@ TEST_F(TableSawTest, AHandHitAfterTheLastCutChangesNothing) {
     CutByKey(Length() - 0.8f);
     _playtest->Step();
     _board->Object().SetPosition({-563.5f, 0, -0.5f});
-    const auto& levels = _playtest->Measured().levels;
-    ASSERT_TRUE(RunUntil([&] { return !levels.empty(); }, 5));
-    EXPECT_TRUE(levels.front().success);
+    EXPECT_EQ(RunToOutcome(5), true);
     EXPECT_THAT(Traced(Trace::Kind::Sound), testing::Not(testing::Contains("Aaahhh")));
 }
 

@@ -66,11 +66,15 @@ void PlaytestFixture::Drag(const std::vector<Vector2>& path, int framesEach) {
     _playtest->Step();
 }
 
-std::optional<bool> PlaytestFixture::Outcome(LevelIDs level, BotKind bot, double limitSeconds) {
-    StartLevel(level, bot);
+std::optional<bool> PlaytestFixture::RunToOutcome(double limitSeconds) {
     const std::vector<Report::Level>& levels = _playtest->Measured().levels;
     if (!RunUntil([&] { return !levels.empty(); }, limitSeconds)) return std::nullopt;
     return levels.front().success;
+}
+
+std::optional<bool> PlaytestFixture::Outcome(LevelIDs level, BotKind bot, double limitSeconds) {
+    StartLevel(level, bot);
+    return RunToOutcome(limitSeconds);
 }
 
 void PlaytestFixture::ExpectWonByTouchAlone(std::initializer_list<LevelIDs> levels) {

@@ -23,7 +23,9 @@ protected:
     /// Presses at the first point, moves through the others in `framesEach` frames for each, and lifts.
     void Drag(const std::vector<Vector2>& path, int framesEach = 10);
 
-    /// Plays a level with a bot: whether it was won, or nothing if it has not ended after `limitSeconds`.
+    /// Whether this run's first level was won, or nothing if it has not ended after `limitSeconds` more.
+    std::optional<bool> RunToOutcome(double limitSeconds);
+    /// The same for a level that a bot plays from its start.
     std::optional<bool> Outcome(LevelIDs level, BotKind bot, double limitSeconds = 90);
     /// Each level is won by the `win` bot, and the first is not ended by the `idle` one.
     void ExpectWonByTouchAlone(std::initializer_list<LevelIDs> levels);

@@ -53,17 +53,28 @@ private:
     double _nextLookTime = 0;
 };
 
-/// The situation in which a component of exactly the type `T` is live and, if given, `applies` holds for it.
-template <class T>
-Situation When(Routine (*deal)(Bot&, T&), std::type_identity_t<bool (*)(T&)> applies = nullptr) {
-    const auto find = [applies](const std::vector<Component*>& live) -> Component* {
+/// The situation in which a live component is a `T` by the test `isT` and, if given, `applies` holds for it.
+template <class T, class Test>
+Situation WhenOfKind(Test isT, Routine (*deal)(Bot&, T&), bool (*applies)(T&)) {
+    const auto find = [isT, applies](const std::vector<Component*>& live) -> Component* {
         for (Component* component : live) {
-            if (&typeid(*component) == &typeid(T) && (!applies || applies(static_cast<T&>(*component))))
-                return component;
+            if (isT(*component) && (!applies || applies(static_cast<T&>(*component)))) return component;
         }
         return nullptr;
     };
     return {find, [deal](Bot& bot, Component& subject) { return deal(bot, static_cast<T&>(subject)); }};
+}
+
+/// The situation in which a component of exactly the type `T` is live and, if given, `applies` holds for it.
+template <class T>
+Situation When(Routine (*deal)(Bot&, T&), std::type_identity_t<bool (*)(T&)> applies = nullptr) {
+    return WhenOfKind([](Component& component) { return &typeid(component) == &typeid(T); }, deal, applies);
+}
+
+/// As `When`, for any subclass of `T` too, and slower.
+template <class T>
+Situation WhenAny(Routine (*deal)(Bot&, T&), std::type_identity_t<bool (*)(T&)> applies = nullptr) {
+    return WhenOfKind([](Component& component) { return dynamic_cast<T*>(&component) != nullptr; }, deal, applies);
 }
 
 /// Deals with something that takes all presses and goes away by itself.

@@ -40,19 +40,6 @@ Routine LookAndTap(Bot& bot, Handle<SceneObject> target) {
     if (target && target->IsActiveInHierarchy()) co_await bot.finger.Tap(ScreenPointOf(*target));
 }
 
-/// Matches a `T` of any subclass.
-template <class T>
-Situation WhenAny(Routine (*deal)(Bot&, T&), bool (*applies)(T&) = nullptr) {
-    const auto find = [applies](const std::vector<Component*>& live) -> Component* {
-        const auto found = std::ranges::find_if(live, [applies](Component* component) {
-            T* subject = dynamic_cast<T*>(component);
-            return subject && (!applies || applies(*subject));
-        });
-        return found == live.end() ? nullptr : *found;
-    };
-    return {find, [deal](Bot& bot, Component& subject) { return deal(bot, static_cast<T&>(subject)); }};
-}
-
 Routine AnswerOffer(Bot& bot, Sashimi& offer) {
     co_await WaitRealSeconds(kLookSeconds);
     if (!offer._noThanksButton->IsInteractable()) co_return;
