@@ -2,10 +2,13 @@
 
 #include "engine/base/per_run.h"
 #include "engine/canvas/font.h"
+#include "engine/time/clock.h"
 
 namespace {
 
-constexpr std::size_t kMostPages = 6;
+constexpr std::size_t kMostPages = 4;
+/// A page that fills sooner than this holds what is on the screen now; an older one mostly what has gone.
+constexpr double kFreshSeconds = 2;
 constexpr int kWhiteBlock = 4;
 constexpr int kLargestIcon = 160;
 constexpr int kLargest = Atlas::kPageSize - 2 * kWhiteBlock;
@@ -19,10 +22,10 @@ Atlas& Atlas::Get() {
 Atlas::Entry Atlas::Sprite(const std::string& asset, glm::ivec2 size) {
     size = glm::clamp(size, 1, kLargest);
     const std::tuple key{asset, size.x, size.y};
-    if (const auto found = _sprites.find(key); found != _sprites.end()) return found->second;
-    Shelf& shelf = std::max(size.x, size.y) > kLargestIcon ? _largeShelf : _smallShelf;
-    const Entry entry = Add(shelf, Bitmap::FromSvg(asset, size), Vector2(0));
-    return _sprites[key] = entry;
+    Sheets& sheets = std::max(size.x, size.y) > kLargestIcon ? _large : _small;
+    if (const auto found = sheets.sprites.find(key); found != sheets.sprites.end()) return found->second;
+    const Entry entry = sheets.Add(Bitmap::FromSvg(asset, size), Vector2(0));
+    return sheets.sprites[key] = entry;
 }
 
 Vector2 Atlas::NaturalSize(const std::string& asset) {
@@ -33,23 +36,24 @@ Vector2 Atlas::NaturalSize(const std::string& asset) {
 Atlas::Entry Atlas::Glyph(char32_t character, int pixelSize, float outline) {
     const int halfTexels = static_cast<int>(std::ceil(outline * 2));
     const std::tuple key{character, pixelSize, halfTexels};
-    if (const auto found = _glyphs.find(key); found != _glyphs.end()) return found->second;
+    if (const auto found = _small.glyphs.find(key); found != _small.glyphs.end()) return found->second;
     const Font::Glyph glyph = Font::Draw(character, pixelSize, halfTexels / 2.0f);
-    const Entry entry = Add(_smallShelf, glyph.bitmap, glyph.origin);
-    return _glyphs[key] = entry;
+    const Entry entry = _small.Add(glyph.bitmap, glyph.origin);
+    return _small.glyphs[key] = entry;
 }
 
 TexturePtr Atlas::PageForPlainColor(const TexturePtr& preferred) {
-    if (_pages.empty()) StartPage(_smallShelf);
-    return std::ranges::count(_pages, preferred) ? preferred : _pages.back();
+    if (_small.pages.empty()) _small.StartPage();
+    const bool isPage = std::ranges::count(_small.pages, preferred) || std::ranges::count(_large.pages, preferred);
+    return isPage ? preferred : _small.pages.back();
 }
 
-Atlas::Entry Atlas::Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin) {
+Atlas::Entry Atlas::Sheets::Add(const Bitmap& bitmap, Vector2 origin) {
     const glm::ivec2 size = glm::min(bitmap.size, kLargest);
     if (size.x <= 0 || size.y <= 0) return {};
     const glm::ivec2 padded = size + 2;
-    if (shelf.cursor.x + padded.x > kPageSize) shelf.cursor = {0, shelf.cursor.y + std::exchange(shelf.height, 0)};
-    if (!shelf.page || shelf.cursor.y + padded.y > kPageSize) StartPage(shelf);
+    if (cursor.x + padded.x > kPageSize) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
+    if (pages.empty() || cursor.y + padded.y > kPageSize) StartPage();
 
     // The rim repeats the edge, so that filtering never brings in a neighbour.
     Bitmap patch(padded);
@@ -58,23 +62,20 @@ Atlas::Entry Atlas::Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin) {
             patch.At(x, y) = bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
         }
     }
-    shelf.page->Paste({shelf.cursor, std::move(patch)});
-    const Vector2 corner = shelf.cursor + 1;
-    shelf.cursor.x += padded.x;
-    shelf.height = std::max(shelf.height, padded.y);
+    pages.back()->Paste({cursor, std::move(patch)});
+    const Vector2 corner = cursor + 1;
+    cursor.x += padded.x;
+    rowHeight = std::max(rowHeight, padded.y);
     const float texel = 1.0f / kPageSize;
-    return {shelf.page, {corner * texel, (corner + Vector2(size)) * texel}, {origin, origin + Vector2(size)}};
+    return {pages.back(), {corner * texel, (corner + Vector2(size)) * texel}, {origin, origin + Vector2(size)}};
 }
 
-void Atlas::StartPage(Shelf& shelf) {
+void Atlas::Sheets::StartPage() {
     // Batches keep the pages they use, so starting afresh is safe in the middle of a frame.
-    if (_pages.size() == kMostPages) {
-        _pages.clear();
-        _sprites.clear();
-        _glyphs.clear();
-        _largeShelf = _smallShelf = {};
-    }
-    _pages.push_back(Texture::Sheet(glm::ivec2(kPageSize)));
-    _pages.back()->Paste({{0, 0}, Bitmap(glm::ivec2(kWhiteBlock), {255, 255, 255, 255})});
-    shelf = {_pages.back(), {kWhiteBlock, 0}, kWhiteBlock};
+    if (pages.size() == kMostPages || Clock::RealTime() > pageStartTime + kFreshSeconds) *this = {};
+    pages.push_back(Texture::Sheet(glm::ivec2(kPageSize)));
+    pages.back()->Paste({{0, 0}, Bitmap(glm::ivec2(kWhiteBlock), {255, 255, 255, 255})});
+    cursor = {kWhiteBlock, 0};
+    rowHeight = kWhiteBlock;
+    pageStartTime = Clock::RealTime();
 }

@@ -31,21 +31,21 @@ public:
     TexturePtr PageForPlainColor(const TexturePtr& preferred);
 
 private:
-    /// The row of a page that is being filled.
-    struct Shelf {
-        TexturePtr page;
+    /// Pages that are filled row by row, and what is on them.
+    struct Sheets {
+        std::vector<TexturePtr> pages;
         glm::ivec2 cursor{0};
-        int height = 0;
+        int rowHeight = 0;
+        double pageStartTime = 0;
+        std::map<std::tuple<std::string, int, int>, Entry> sprites;
+        std::map<std::tuple<char32_t, int, int>, Entry> glyphs;
+
+        Entry Add(const Bitmap& bitmap, Vector2 origin);
+        void StartPage();
     };
 
-    Entry Add(Shelf& shelf, const Bitmap& bitmap, Vector2 origin);
-    void StartPage(Shelf& shelf);
-
-    std::vector<TexturePtr> _pages;
-    /// Glyphs and icons are kept from large pictures, which would spread a text over pages at a draw call a change.
-    Shelf _smallShelf;
-    Shelf _largeShelf;
-    std::map<std::tuple<std::string, int, int>, Entry> _sprites;
-    std::map<std::tuple<char32_t, int, int>, Entry> _glyphs;
+    // Kept apart, so that large sprites do not scatter a text's glyphs over several pages.
+    Sheets _small;
+    Sheets _large;
     std::map<std::string, Vector2> _naturalSizes;
 };
