@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <malloc.h>
+
 #include <map>
 
 #include "engine/base/errors.h"
@@ -32,6 +34,10 @@ void UnloadNow(Scene& scene) {
     const std::string name = scene.Name();
     Lifecycle::Get().EndTree(scene.Root());
     std::erase_if(Get().loaded, [&](const auto& loaded) { return loaded.get() == &scene; });
+#ifdef __GLIBC__
+    // A scene leaves holes all over the heap, which would otherwise stay resident.
+    malloc_trim(0);
+#endif
     Unloaded.Raise(name);
 }
 
