@@ -59,7 +59,9 @@ class Event : public EventBase {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Subscription Subscribe(const Tracked& owner, Handler handler) { return Add(Wrap(std::move(handler)), owner, {}, false); }
+    Subscription Subscribe(const Tracked& owner, Handler handler) {
+        return Add(Wrap(std::move(handler)), owner, {}, false);
+    }
 
     /// Subscribes a member function of `owner`. Subscribing it twice calls it twice.
     template <class Owner, class Method>

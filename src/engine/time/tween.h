@@ -22,8 +22,10 @@ public:
     Tween() = default;
 
     static Tween Value(const Tracked& owner, float from, float to, float seconds, std::function<void(float)> apply);
-    static Tween Value(const Tracked& owner, Vector2 from, Vector2 to, float seconds, std::function<void(Vector2)> apply);
-    static Tween Value(const Tracked& owner, Vector3 from, Vector3 to, float seconds, std::function<void(Vector3)> apply);
+    static Tween Value(const Tracked& owner, Vector2 from, Vector2 to, float seconds,
+                       std::function<void(Vector2)> apply);
+    static Tween Value(const Tracked& owner, Vector3 from, Vector3 to, float seconds,
+                       std::function<void(Vector3)> apply);
     static Tween Value(const Tracked& owner, Color from, Color to, float seconds, std::function<void(Color)> apply);
 
     static Tween Move(SceneObject& object, Vector3 to, float seconds);
