@@ -10,7 +10,11 @@ namespace {
 constexpr int kSamples = 4;
 /// A driver holds a megabyte or more for each shader, and the game has dozens.
 constexpr std::size_t kProgramsKept = 14;
-constexpr double kMeshIdleSeconds = 5;
+constexpr double kIdleSeconds = 5;
+
+bool IsIdle(double lastUse) {
+    return Clock::RealTime() > lastUse + kIdleSeconds;
+}
 
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
@@ -148,6 +152,7 @@ const MeshBuffers& Device::Buffers(const MeshPtr& mesh) {
 Device::TextureEntry& Device::Entry(const TexturePtr& texture) {
     TextureEntry& entry = _textures[texture.get()];
     entry.source = texture;
+    entry.lastUse = Clock::RealTime();
     return entry;
 }
 
@@ -183,18 +188,23 @@ void Device::Sweep() {
     ++_sweeps;
     std::erase_if(_meshes, [](auto& item) {
         const MeshEntry& entry = item.second;
-        if (!entry.source.expired() && Clock::RealTime() < entry.lastUse + kMeshIdleSeconds) return false;
-
+        if (!entry.source.expired() && !IsIdle(entry.lastUse)) return false;
         glDeleteVertexArrays(1, &entry.vertexArray);
         glDeleteBuffers(2, entry.buffers.data());
         return true;
     });
-    for (auto& [texture, entry] : _textures) {
-        if (!entry.source.expired()) continue;
+    for (auto item = _textures.begin(); item != _textures.end();) {
+        TextureEntry& entry = item->second;
+        const TexturePtr texture = entry.source.lock();
+        // The pixels of a sheet or a render target are nowhere else.
+        if (texture && (!IsIdle(entry.lastUse) || texture->Pixels().pixels.empty())) {
+            ++item;
+            continue;
+        }
         glDeleteTextures(1, &entry.id);
         entry.target.Release();
+        item = _textures.erase(item);
     }
-    std::erase_if(_textures, [](const auto& item) { return item.second.source.expired(); });
 }
 
 }  // namespace Gl

@@ -85,7 +85,7 @@ public:
     void BindTexture(int unit, const TexturePtr& texture);
     Target& TargetOf(const TexturePtr& texture);
     void DrawIndexed(std::size_t firstIndex, std::size_t indexCount, std::size_t instances = 1);
-    /// Frees the GL side of what has gone, and of the meshes and shaders that have long been idle.
+    /// Frees the GL side of what has gone or has long been idle.
     void Sweep();
 
     Renderer::Stats stats;
@@ -101,6 +101,7 @@ private:
     };
     struct TextureEntry {
         std::weak_ptr<Texture> source;
+        double lastUse = 0;
         GLuint id = 0;
         std::uint32_t version = 0;
         glm::ivec2 size{0};
