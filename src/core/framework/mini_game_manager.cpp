@@ -21,6 +21,11 @@ constexpr float kFailScreenSeconds = 1.7f;
 constexpr float kNoThanksSeconds = 0.5f;
 constexpr float kRestartFadeSeconds = 0.1f;
 
+void CancelTweensBelow(const SceneObject& object) {
+    Tween::CancelAll(object);
+    for (const auto& child : object.Children()) CancelTweensBelow(*child);
+}
+
 }  // namespace
 
 void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex, Action onLoaded, bool restarted) {
@@ -212,7 +217,7 @@ void MiniGameManager::DeActivateMiniGame() {
 void MiniGameManager::Dispose(Action onUnloaded) {
     _phase = Phase::Disposed;
     // The copy lives until its scene has gone, which is long enough for a delay to fall due.
-    Tween::CancelAll(Object());
+    CancelTweensBelow(Object());
     if (_currentScene) {
         Scenes::Unload(*_currentScene, *this, std::move(onUnloaded));
     } else if (onUnloaded) {
