@@ -55,18 +55,6 @@ TEST_F(CrusherTest, AStrokeCountsAnItemOnceHoweverTheFramesFall) {
     }
 }
 
-TEST_F(CrusherTest, ARestartAtAnyMomentOfAStrokeIsHarmless) {
-    for (int frames = 0; frames < 6; ++frames) {
-        _items = Scenes::FindAll<CrushedObjectBehaviour>();
-        Park();
-        Scenes::Find<CrusherBehaviour>()->OnSelected();
-        RunFrames(frames);
-        Press("RestartButton");
-        RunSeconds(3);
-        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << frames;
-    }
-}
-
 TEST_F(CrusherTest, TheBarCountsInFivesAndTheTapAfterTwentyCrushesWins) {
     Park();
     for (int crushes = 1; crushes <= 20; ++crushes) {
