@@ -2,6 +2,7 @@
 
 #include "core/managers/micro_game_system_manager.h"
 #include "core/managers/rewarded_object_manager.h"
+#include "engine/render/camera.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "support/game_fixture.h"
 #include "ui/panels/game_panel_ui.h"
@@ -91,6 +92,17 @@ TEST_F(LevelFlowTest, ALostLevelAdvancesUnpaidAndUncheered) {
     EXPECT_EQ(Settings::GetInt(kLevelKey), 1);
     EXPECT_EQ(Settings::GetInt(kMoneyKey, -1), 0);
     EXPECT_THAT(Traced(Trace::Kind::Screen), Not(Contains("HeavenParticles")));
+}
+
+TEST_F(LevelFlowTest, NoTweenOfARestartedLevelOutlivesItsScene) {
+    StartGame({"Ga"});
+    const Handle<Camera> camera = Game().MiniGameCamera();
+    bool ranWithoutScene = false;
+    Tween::Value(Game().Object().AddChild("Level"), 0.0f, 1.0f, 10, [&](float) { ranWithoutScene |= !camera; });
+    Press("RestartButton");
+    RunSeconds(1);
+    EXPECT_FALSE(camera);
+    EXPECT_FALSE(ranWithoutScene);
 }
 
 TEST_F(LevelFlowTest, ARestartDropsTheAttemptsMoneyAndItsFailScreen) {
