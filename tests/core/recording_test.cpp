@@ -69,8 +69,11 @@ TEST_F(RecordingFlowTest, CancellingResumesTheGameAndBringsTheButtonBack) {
 }
 
 TEST_F(RecordingFlowTest, SharingWaitsForTheFileEvenAcrossTheEndOfTheLevel) {
-    RecordFor(7.5);
-    EXPECT_FALSE(_recorder.recording);
+    RecordFor(0);
+    EXPECT_TRUE(RecordingManager::WaitForVideoProccess);
+    // The countdown shows 6 as the fade begins and stops the recording when it would show 0.
+    EXPECT_EQ(TextOf("SecondsLeft"), "6");
+    EXPECT_NEAR(SecondsUntil([this] { return !_recorder.recording; }), 5.4, 0.06);
     Press("ShareButton");
     EXPECT_EQ(_recorder.shares, 0);
     Game().FinishMiniGame(true);
@@ -119,7 +122,7 @@ TEST_F(RecordingFlowTest, AnEncoderThatDiesOrIsMissingLeavesNoFile) {
 
 using RecordingTest = SideSceneFixture;
 
-TEST_F(RecordingTest, TheShippedGameWritesAVideoOfSevenSecondsAndHandsItOn) {
+TEST_F(RecordingTest, TheShippedGameWritesAVideoOfItsCountdownAndHandsItOn) {
     Start({.game = {.size = {55, 97}, .level = LevelIDs::Ga}, .render = true});
     ConsentSdk::Get().Grant();
     std::string url;
@@ -140,7 +143,7 @@ TEST_F(RecordingTest, TheShippedGameWritesAVideoOfSevenSecondsAndHandsItOn) {
     double seconds = 0;
     EXPECT_EQ(std::fscanf(probe, "%lf", &seconds), 1);
     pclose(probe);
-    EXPECT_NEAR(seconds, 7, 0.2);
+    EXPECT_NEAR(seconds, 5.4, 0.2);
 }
 
 }  // namespace

@@ -116,13 +116,14 @@ void RecordingItemsController::CountDownInvoke_RecordStart() {
 
 void RecordingItemsController::RecordingScene_Activate() {
     ChangeMinigameCanvasAlpha(0);
+    RecordingManager::WaitForVideoProccess = true;
     HideUiWithoutThis(true);
     _recordingSceneObject->SetActive(true);
     _currentRecordCount = _recordCountdownDuration;
     _recordingCountDownText->text = std::to_string(_currentRecordCount);
     Tween::Value(*_steps, 1, 0, _hideObjectsFadeTime, [this](float alpha) { _hideObjectsCanvasGroup->alpha = alpha; });
-    // Each count is a second of the video, which begins when the fade ends.
-    _counting = Every(*_steps, _hideObjectsFadeTime + 1, 1, [this] { CountDownInvoke_OnRecording(); });
+    _counting = Every(*_steps, 1, 1, [this] { CountDownInvoke_OnRecording(); });
+    CountDownInvoke_OnRecording();
 }
 
 void RecordingItemsController::CountDownInvoke_OnRecording() {
@@ -182,6 +183,7 @@ void RecordingItemsController::ResetOnExit(bool onFinish) {
     const bool wasRecording = RecordingManager::IsRecording();
     if (wasRecording) RecordingManager::StopRecording();
     RecordingManager::OnRecordingStateChange.UnsubscribeAll(*this);
+    RecordingManager::WaitForVideoProccess = false;
     _steps.emplace();
     _recordCountdownObject->SetActive(false);
     _recordingPopUpObject->SetActive(false);

@@ -8,6 +8,8 @@
 class RecordingManager {
 public:
     static inline Event<RecordingState> OnRecordingStateChange;
+    /// Set while a recording scene runs, until the flow resets.
+    static inline bool WaitForVideoProccess = false;
 
     /// It may be called again; its handlers are registered once.
     static void Initialise();

@@ -17,22 +17,34 @@ constexpr const char* kShowCountKey = "__RATEUSANDROIDSHOWCOUNT__";
 
 enum PromptState { kMayShow, kRated, kShownEnough };
 
-void CountOne(const char* key) {
-    Settings::SetInt(key, SaturatingAdd(Settings::GetInt(key), 1));
+}  // namespace
+
+int AndroidRateUs::_showAttempts() {
+    return Settings::GetInt(kAttemptCountKey);
 }
 
-}  // namespace
+void AndroidRateUs::Set_showAttempts(int attempts) {
+    Settings::SetInt(kAttemptCountKey, attempts);
+}
+
+int AndroidRateUs::_showCount() {
+    return Settings::GetInt(kShowCountKey);
+}
+
+void AndroidRateUs::Set_showCount(int count) {
+    Settings::SetInt(kShowCountKey, count);
+}
 
 void AndroidRateUs::Enable() {
     if (Settings::GetInt(kStateKey) != kMayShow) return;
-    const int earlierAttempts = Settings::GetInt(kAttemptCountKey);
-    CountOne(kAttemptCountKey);
+    const int earlierAttempts = _showAttempts();
+    Set_showAttempts(SaturatingAdd(earlierAttempts, 1));
     const int interval = GameConfig::RateUsShowInEachXCall();
     if (interval <= 0 || earlierAttempts % interval != 0) return;
 
     GameManager::UIManager().OpenOverlay(OverlayTypes::AndroidRateUsOverlayUI);
-    CountOne(kShowCountKey);
-    if (Settings::GetInt(kShowCountKey) >= _maxShowCount) Settings::SetInt(kStateKey, kShownEnough);
+    Set_showCount(SaturatingAdd(_showCount(), 1));
+    if (_showCount() >= _maxShowCount) Settings::SetInt(kStateKey, kShownEnough);
 }
 
 void AndroidRateUs::Disable() {

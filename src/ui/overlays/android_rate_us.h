@@ -48,4 +48,11 @@ protected:
     void OnBeforeOpen(const std::any& parameters) override;
     void OnAfterOpen(const std::any& parameters) override;
     void OnBeforeClose() override;
+
+private:
+    /// Requests made while it could still show, and the times it has shown; both stored.
+    static int _showAttempts();
+    static void Set_showAttempts(int attempts);
+    static int _showCount();
+    static void Set_showCount(int count);
 };
