@@ -27,7 +27,7 @@ void AddRecordingPopup(RecordingItemsController& flow, SceneObject& popup) {
     Look::Dimmer(popup);
     SceneObject& card = Dialog::AddCard(popup, "Studio", kDialogHeight);
     Dialog::AddPicture(card, kCameraPicture, Palette::kSky);
-    Dialog::AddMessage(card, fmt::format("Film {} seconds of your\nbest moves!", flow._recordCountdownDuration));
+    Dialog::AddMessage(card, "Film a short clip of your\nbest moves!");
     flow._recordingPopUpStartButton = Dialog::AddMainButton(card, "RecordStartButton", "Record");
     flow._recordingPopUpExitButton = Dialog::AddPlainButton(card, "RecordExitButton", "Not Now");
     flow._recordingPopUpObject = popup;
