@@ -1,3 +1,4 @@
+#include "content/side_scenes/scratch_pad.h"
 #include "core/config/game_config.h"
 #include "engine/canvas/image.h"
 #include "meta/saga_map/saga_map.h"
@@ -53,6 +54,34 @@ TEST_F(ScratchCardTest, OnlyThePrizeFillsThreeCells) {
         Press("NewCard");
     }
     EXPECT_GT(prizes.size(), 2u);
+}
+
+TEST_F(ScratchCardTest, AFingerScratchesOnlyTheCoversItCrossesUntilTheyFallOff) {
+    Open("scratch-card");
+    const std::vector<Scratcher_CellBehaviour*> cells = Scenes::FindAll<Scratcher_CellBehaviour>();
+    ASSERT_EQ(cells.size(), 9u);
+    const auto cover = [&](int cell) -> const Content::SideScenes::ScratchCover& {
+        return *cells[cell]->_dirtyFace->Get<Content::SideScenes::ScratchCover>();
+    };
+    const Vector2 middle = ScreenPointOf(cells[4]->Object());
+    Drag({ScreenPointOf(cells[3]->Object()), ScreenPointOf(cells[5]->Object())});
+    for (int cell = 0; cell < 9; ++cell) EXPECT_EQ(cover(cell).WornShare() > 0, cell / 3 == 1) << cell;
+    EXPECT_LT(cover(4).WornShare(), Content::SideScenes::ScratchCover::kEnough);
+
+    std::vector<Vector2> scrub;
+    for (int stroke = -3; stroke <= 3; ++stroke) {
+        for (const float side : {-1.0f, 1.0f}) scrub.push_back(middle + Vector2(90 * side, 28.0f * stroke));
+    }
+    Drag(scrub, 3);
+    RunSeconds(0.5);
+    EXPECT_TRUE(cover(4).IsOff());
+    EXPECT_FALSE(cells[4]->_dirtyFace->IsActive());
+
+    Press("NewCard");
+    for (int cell = 0; cell < 9; ++cell) {
+        EXPECT_EQ(cover(cell).WornShare(), 0) << cell;
+        EXPECT_TRUE(cells[cell]->_dirtyFace->IsActive()) << cell;
+    }
 }
 
 using ScratchDealerTest = EngineFixture;

@@ -5,6 +5,7 @@
 #include "core/managers/mini_game_system_manager.h"
 #include "core/managers/ui_manager.h"
 #include "engine/canvas/canvas.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 
 namespace ShopMeta {
@@ -36,14 +37,17 @@ void ShopMetaManager::Initialize() {
     ShopClosed.Subscribe(owner, [] { GameManager::MiniGameSystemManager().OnReturnToMinigame(); });
 }
 
-// Queries see the transforms as they are even while time stands still, so the physics needs no syncing meanwhile.
+// With time stopped the physics takes no steps, so its colliders are kept with their transforms meanwhile.
 void ShopMetaManager::OpenShopMeta(bool heaven) {
     Clock::SetTimeScale(0);
+    _transformSyncWrapper.Cancel();
+    _transformSyncWrapper = Every(*this, Clock::kStepSeconds, Clock::kStepSeconds, Physics::SyncTransforms).Unscaled();
     GameManager::UIManager().ShowTransition(TransitionParticleTypes::HeavenParticles);
     Delay(*this, kSwapSeconds, [this, heaven] { ShowShop(heaven); }).Unscaled();
 }
 
 void ShopMetaManager::CloseShopMeta() {
+    _transformSyncWrapper.Cancel();
     Clock::SetTimeScale(1);
     GameManager::UIManager().ShowTransition(TransitionParticleTypes::HeavenParticles);
     Delay(*this, kSwapSeconds, [this] { HideShop(); }).Unscaled();

@@ -26,6 +26,8 @@ private:
     void HideShop();
 
     Handle<ShopMetaMinigame> _currentShopMetaMiniGameManager;
+    /// Syncs the physics while a shop is open.
+    Tween _transformSyncWrapper;
     std::optional<Tracked> _wiring;
 };
 
