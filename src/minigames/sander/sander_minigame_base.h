@@ -36,6 +36,10 @@ struct SpinningSanderLevelData {};
 
 /// The steps that all the sanders share. Push the object into the disc and let go while the bar is green.
 class SanderMinigameBase : public MiniGameManager {
+public:
+    /// One finger steers the object; a second one only takes over when the first lifts.
+    bool IsMultitouchOn() const override { return false; }
+
 protected:
     enum class Steering { Off, On };
 
