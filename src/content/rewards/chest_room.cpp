@@ -1,4 +1,5 @@
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/rewards/reward_kit.h"
 #include "content/rewards/rewards.h"
 #include "content/rewards/treasure.h"
@@ -19,6 +20,10 @@ const Vector3 kRowStep{0, 0.85f, 1.3f};
 constexpr float kPitch = 24;
 constexpr float kOpenSeconds = 0.9f;
 constexpr float kBottomRowY = 300;
+/// A little left of the shelves' middle, so that they stand clear of the side buttons.
+constexpr Vector3 kCameraTarget{-0.2f, 0.95f, 1};
+/// Wide enough for the shelves to leave the side buttons and the keys room on every shape of screen.
+constexpr FieldsOfView kFieldsOfView{.squat = 27, .usual = 29, .tall = 29};
 
 constexpr ChestStyle kWooden{"wooden", Color::Hex(0xC9682E), Color::Hex(0xFFD23F)};
 constexpr ChestStyle kMega{"mega", Color::Hex(0xFF4D7D), Color::Hex(0xFFE27A)};
@@ -156,12 +161,13 @@ void FurnishMegaChest(BaseChestBehaviour& chest, bool paysCoins) {
 ChestRoom& AddChestRoom(SceneObject& root) {
     SceneObject& object = root.AddChild("ChestRoom").SetActive(false);
     auto& room = object.Add<ChestOpeningMetaMiniGameManager>();
-    const StageSetup setup{.camera = {.target = {0, 0.95f, 1}, .distance = 18.6f, .pitch = kPitch, .fieldOfView = 24},
+    const StageSetup setup{.camera = {.target = kCameraTarget, .distance = 18.6f, .pitch = kPitch, .fieldOfView = 24},
                            .sunYaw = 28,
                            .sunPitch = 44};
     const Showroom showroom = AddShowroom(object, setup, Color::Hex(0xFFE3B0), Color::Hex(0xFFA98A));
     showroom.world.SetLocalPosition(kRoomPosition);
     room._light = showroom.light;
+    FrameByShape(showroom.camera, kFieldsOfView);
     AddChests(room, showroom.world);
 
     SceneObject& canvas = showroom.canvas.Object();
