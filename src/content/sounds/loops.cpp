@@ -19,7 +19,7 @@ AudioClipPtr Sanding(float hissHertz, float gritHertz, float gritLevel, std::uin
         .Mix(Synth::Crackle(kSeconds, 600, seed + 1, kLoopSeconds).BandPass(gritHertz, 4), gritLevel)
         .Tremolo(7, 0.3f)
         .Mix(Motor(84), 0.18f)
-        .FinishLoop(0.45f);
+        .FinishLoop(0.34f);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ AudioClipPtr Electricity() {
         .Mix(Synth::Tone(kSeconds, 100, Synth::Wave::Saw).BandPass(700, 0.8f).Tremolo(13, 0.4f), 0.55f)
         .Mix(Synth::Crackle(kSeconds, 90, 26, kLoopSeconds).BandPass(3800, 2))
         .Mix(Synth::Noise(kSeconds, 27, kLoopSeconds).BandPass(6000, 2).Tremolo(50, 1), 0.2f)
-        .FinishLoop(0.4f);
+        .FinishLoop(0.3f);
 }
 
 AudioClipPtr Bearing() {
@@ -49,13 +49,13 @@ AudioClipPtr Bearing() {
         .Mix(Synth::Noise(kSeconds, 28, kLoopSeconds).BandPass(620, 3).Tremolo(24, 0.7f))
         .Mix(Synth::Tone(kSeconds, 216, Synth::Wave::Triangle).Tremolo(24, 0.4f), 0.35f)
         .Mix(Synth::Noise(kSeconds, 29, kLoopSeconds).BandPass(3400, 9), 0.22f)
-        .FinishLoop(0.35f);
+        .FinishLoop(0.26f);
 }
 
 AudioClipPtr Chewing() {
     Synth chewing = Synth::Silence(kSeconds);
     for (int bite = 0; bite < 4; ++bite) chewing.Mix(Crunch(30 + bite), bite % 2 ? 0.7f : 1, 0.11f + 0.25f * bite);
-    return chewing.LowPass(4200).FinishLoop(0.55f);
+    return chewing.LowPass(4200).FinishLoop(0.41f);
 }
 
 AudioClipPtr Hydraulics() {
@@ -63,7 +63,7 @@ AudioClipPtr Hydraulics() {
         .Mix(Motor(62).Tremolo(15, 0.3f))
         .Mix(Synth::Tone(kSeconds, 496, Synth::Wave::Triangle, 0.004f), 0.16f)
         .Mix(Synth::Noise(kSeconds, 35, kLoopSeconds).BandPass(2800, 1.5f), 0.3f)
-        .FinishLoop(0.35f);
+        .FinishLoop(0.26f);
 }
 
 }  // namespace Content::Recipes
