@@ -31,14 +31,14 @@ Synth Voice(float seconds, const Synth::Hertz& pitch, const Synth::Hertz& jaw, c
 }  // namespace
 
 AudioClipPtr StarNote() {
-    return Chime(19, 0.12f).Mix(Chime(26, 0.09f), 0.4f, 0.045f).Finish(0.75f);
+    return Chime(19, 0.12f).Mix(Chime(26, 0.09f), 0.4f, 0.045f).Finish(0.56f);
 }
 
 AudioClipPtr Sparkle() {
     Synth run = Synth::Silence(0);
     float at = 0;
     for (const float note : {12, 14, 16, 19, 21, 24}) run.Mix(Chime(note, 0.11f), 1, std::exchange(at, at + 0.05f));
-    return run.Finish(0.75f);
+    return run.Finish(0.56f);
 }
 
 AudioClipPtr Fanfare() {
@@ -48,7 +48,7 @@ AudioClipPtr Fanfare() {
         .Mix(Chime(12, 0.17f), 1.2f, 0.29f)
         .Mix(Chime(4, 0.15f), 0.5f, 0.29f)
         .Mix(Synth::Tone(0.6f, Pitch(-12), Synth::Wave::Triangle).Decay(0.16f), 0.6f, 0.29f)
-        .Finish(0.55f);
+        .Finish(0.41f);
 }
 
 AudioClipPtr Letdown() {
@@ -61,19 +61,19 @@ AudioClipPtr Letdown() {
         .Mix(horn(0.2f, -13, -13))
         .Mix(horn(0.2f, -14, -14), 1, 0.21f)
         .Mix(horn(0.55f, -15, -18), 1, 0.42f)
-        .Finish(0.45f);
+        .Finish(0.34f);
 }
 
 AudioClipPtr Ouch() {
     return Voice(0.6f, {{0, 270}, {0.15f, 350}, {1, 210}}, {{0.5f, 820}, {1, 560}}, {{0.5f, 1250}, {1, 950}})
-        .Finish(0.5f);
+        .Finish(0.38f);
 }
 
 AudioClipPtr Yelp() {
     return Voice(0.75f, {{0, 430}, {0.18f, 760}, {0.5f, 690}, {1, 330}}, {{0, 520}, {0.2f, 950}},
                  {{0, 2200}, {0.3f, 1500}})
         .Drive(2)
-        .Finish(0.4f);
+        .Finish(0.3f);
 }
 
 }  // namespace Content::Recipes

@@ -52,20 +52,20 @@ Synth Synth::Tone(float seconds, const Hertz& pitch, Wave wave, float vibrato) {
     return sound;
 }
 
-Synth Synth::Noise(float seconds, std::uint64_t seed) {
+Synth Synth::Noise(float seconds, std::uint64_t seed, float repeatSeconds) {
     Synth sound = Silence(seconds);
     Random random(seed);
     for (float& sample : sound._samples) sample = random.Range(-1.0f, 1.0f);
-    return sound;
+    return sound.Repeat(repeatSeconds);
 }
 
-Synth Synth::Crackle(float seconds, float clicksPerSecond, std::uint64_t seed) {
+Synth Synth::Crackle(float seconds, float clicksPerSecond, std::uint64_t seed, float repeatSeconds) {
     Synth sound = Silence(seconds);
     Random random(seed);
     for (float& sample : sound._samples) {
         if (random.Value() * kRate < clicksPerSecond) sample = random.Range(-1.0f, 1.0f);
     }
-    return sound;
+    return sound.Repeat(repeatSeconds);
 }
 
 Synth Synth::Ring(float seconds, const Hertz& pitch, float decaySeconds) {
@@ -139,20 +139,53 @@ AudioClipPtr Synth::FinishLoop(float peak) {
     const std::size_t overlap = std::min(SampleCount(kLoopOverlapSeconds), _samples.size() / 2);
     const std::size_t length = _samples.size() - overlap;
     for (std::size_t i = 0; i < overlap; ++i) {
-        // Equal power, as most of what loops is noise.
-        const float angle = Math::kPi / 2 * i / overlap;
-        _samples[i] = _samples[i] * std::sin(angle) + _samples[length + i] * std::cos(angle);
+        // The start and the overlap past the loop are the same sound, apart from the filters settling at the start
+        // and each layer's fade at the end, so a straight crossfade neither swells nor dips.
+        const float share = static_cast<float>(i) / overlap;
+        _samples[i] = _samples[i] * share + _samples[length + i] * (1 - share);
     }
     _samples.resize(length);
+    // A loop can start anywhere; it starts from silence, so where it is nearest to silence.
+    std::ranges::rotate(_samples, _samples.begin() + static_cast<std::ptrdiff_t>(QuietestStart()));
     return Normalised(peak);
+}
+
+std::size_t Synth::QuietestStart() const {
+    const std::size_t count = _samples.size(), window = SampleCount(kFadeInSeconds);
+    const auto at = [&](std::size_t i) { return std::abs(_samples[i % count]); };
+    // The sum of the window's magnitudes, slid along, is kept as a running total.
+    float ahead = 0;
+    for (std::size_t i = 0; i < window; ++i) ahead += at(i);
+    std::size_t best = 0;
+    float bestScore = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < count; ++i) {
+        const float score = at(i + count - 1) + at(i) + ahead / window;
+        if (score < bestScore) {
+            bestScore = score;
+            best = i;
+        }
+        ahead += at(i + window) - at(i);
+    }
+    return best;
+}
+
+Synth& Synth::Repeat(float seconds) {
+    if (seconds <= 0) return *this;
+    const std::size_t period = SampleCount(seconds);
+    for (std::size_t i = period; i < _samples.size(); ++i) _samples[i] = _samples[i - period];
+    return *this;
 }
 
 void Synth::FadeEnds() {
     const std::size_t count = _samples.size();
     const std::size_t in = std::min(SampleCount(kFadeInSeconds), count);
     const std::size_t out = std::min(SampleCount(kFadeOutSeconds), count);
-    for (std::size_t i = 0; i < in; ++i) _samples[i] *= static_cast<float>(i) / in;
-    for (std::size_t i = 0; i < out; ++i) _samples[count - 1 - i] *= static_cast<float>(i) / out;
+    // Raised cosines, which leave no kink where they meet the sound.
+    const auto rise = [](std::size_t i, std::size_t samples) {
+        return 0.5f - 0.5f * std::cos(Math::kPi * static_cast<float>(i) / samples);
+    };
+    for (std::size_t i = 0; i < in; ++i) _samples[i] *= rise(i, in);
+    for (std::size_t i = 0; i < out; ++i) _samples[count - 1 - i] *= rise(i, out);
 }
 
 float Synth::Peak() const {

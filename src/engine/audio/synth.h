@@ -21,9 +21,12 @@ public:
     static Synth Silence(float seconds);
     /// `vibrato` is the share by which the pitch wavers, six times a second.
     static Synth Tone(float seconds, const Hertz& pitch, Wave wave = Wave::Sine, float vibrato = 0);
-    static Synth Noise(float seconds, std::uint64_t seed = 1);
-    /// Clicks of random strength at random moments, to be filtered into grit, crunch or sparks.
-    static Synth Crackle(float seconds, float clicksPerSecond, std::uint64_t seed = 1);
+    /// White noise. With `repeatSeconds`, it starts again after that long, so that a loop of that length can be made
+    /// from it.
+    static Synth Noise(float seconds, std::uint64_t seed = 1, float repeatSeconds = 0);
+    /// Clicks of random strength at random moments, to be filtered into grit, crunch or sparks. `repeatSeconds` is
+    /// as for `Noise`.
+    static Synth Crackle(float seconds, float clicksPerSecond, std::uint64_t seed = 1, float repeatSeconds = 0);
     /// A struck resonator.
     static Synth Ring(float seconds, const Hertz& pitch, float decaySeconds);
 
@@ -44,6 +47,8 @@ public:
     /// The clip, at this peak level, with both ends faded so that it cannot click.
     AudioClipPtr Finish(float peak);
     /// The clip, at this peak level, with its last `kLoopOverlapSeconds` folded into its start so that it loops.
+    /// Every layer must repeat after the loop's length: tones and tremolos a whole number of times in it, and noise
+    /// made to repeat.
     AudioClipPtr FinishLoop(float peak);
 
     static constexpr float kLoopOverlapSeconds = 0.1f;
@@ -52,6 +57,10 @@ private:
     enum class Pass { Low, Band, High };
 
     Synth& Filter(Pass pass, const Hertz& frequency, float sharpness);
+    /// Where a loop meets silence most gently: the samples on either side and the moment after are quietest.
+    std::size_t QuietestStart() const;
+    /// Copies the first `seconds` over the rest; nothing when that is 0.
+    Synth& Repeat(float seconds);
     void FadeEnds();
     float Peak() const;
     AudioClipPtr Normalised(float peak);
