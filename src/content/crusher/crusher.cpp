@@ -1,6 +1,7 @@
 #include "content/crusher/crusher.h"
 
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/stage.h"
 #include "content/crusher/crushables.h"
 #include "content/screens/mini_game_widgets.h"
@@ -28,7 +29,7 @@ constexpr float kHoodZ = 4.2f;
 constexpr float kHeadY = 2.85f;
 constexpr float kPlateRestY = 1.45f;
 constexpr float kPlateBottomY = 0.12f;
-constexpr float kCameraYaw = -36;
+constexpr float kCameraYaw = -30;
 constexpr float kItemDepth = 0.6f;
 /// An item leaves the line after this many crushes, so a line of four or more always yields the twenty.
 constexpr int kStages = LinePooler::kMostCrushesToRespawn + 1;
@@ -224,10 +225,12 @@ void RigCamera(SceneObject& camera) {
 }
 
 void BuildScene(SceneObject& root) {
-    const CameraPose pose{.target = {-0.15f, 1.3f, 0.45f}, .distance = 11.4f, .pitch = 22, .yaw = kCameraYaw};
+    // The press stands clear of the side buttons and the bar, from 3:4 to 9:21.
+    const CameraPose pose{.target = {-0.5f, 1.6f, 0.2f}, .distance = 12.4f, .pitch = 24, .yaw = kCameraYaw};
     auto& bridge = AddStage<CrushingThingsBridgingManager>(
         root, {.camera = pose, .floor = {0, kFloorY, 0}, .floorSize = 16, .sunYaw = 30, .sunPitch = 44});
     RigCamera(bridge.Camera->Object());
+    FrameByShape(*bridge.Camera, {.squat = 42, .usual = 40, .tall = 36});
     AddMesh(bridge.Object(), "Machine", MeshCache::Get("crusher/machine", MachineMesh));
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();

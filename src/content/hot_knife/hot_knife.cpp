@@ -25,7 +25,8 @@ constexpr float kStartZ = 0.2f;
 constexpr float kLowerPartHeight = 0.09f;
 constexpr float kCurlSeconds = 0.55f;
 constexpr float kCleatsPerMetre = 4;
-const StageSetup kStage{.camera = {.target = {-0.22f, 0.06f, 0}, .distance = 8, .pitch = 32, .yaw = -30},
+/// The post stands clear of the side buttons and its knob below the top bar, from 3:4 to 9:21.
+const StageSetup kStage{.camera = {.target = {-0.5f, 0.25f, -0.1f}, .distance = 8.4f, .pitch = 34, .yaw = -22},
                         .floor = {0, kFloorY, 1},
                         .floorSize = 8};
 
@@ -186,7 +187,7 @@ MiniGameManager& BuildManager(SceneObject& root) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<HotKnifeBridge>(root, kStage);
-    FrameByShape(*bridge.Camera, {.squat = 37, .usual = 35, .tall = 35});
+    FrameByShape(*bridge.Camera, {.squat = 40, .usual = 35, .tall = 31});
     SceneObject& stage = bridge.Object();
     AddMesh(stage, "Frame", FrameMesh());
     AddBowlColliders(stage);
@@ -204,7 +205,7 @@ void BuildScene(SceneObject& root) {
     auto& button = AddTouchInput<InputEventHandler>(*bridge.Canvas);
     button.PointerDowned.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnClick(); });
     button.PointerUpped.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnReleased(); });
-    const HandPhase press{.action = HandActionTypes::Click, .from = {0.72f, -0.6f, -0.35f}};
+    const HandPhase press{.action = HandActionTypes::Click, .from = {0.5f, -0.6f, -0.45f}};
     AddTouchHint(bridge, press);
 }
 

@@ -1,5 +1,7 @@
 #include "content/plane/figures.h"
 
+#include <numbers>
+
 #include "engine/base/random.h"
 #include "platform/look/palette.h"
 
@@ -133,6 +135,44 @@ void Guitar(Model& model) {
     Piece(model, Moved(Heart(0.18f), {0.5f, 0.38f}), 1, kViolet);
 }
 
+/// Long grain down the block, as a plank is cut.
+Pattern Grain(std::uint32_t color, float scale, float coverage) {
+    return {.kind = Pattern::Kind::Wood,
+            .color = Color::Hex(color, 0.3f),
+            .scale = scale,
+            .coverage = coverage,
+            .axis = {0.02f, 0.1f, 1},
+            .origin = {0.15f, -0.35f, 0}};
+}
+
+std::function<float(Vector2)> RoundedRectangle(Vector2 half, float radius) {
+    return [half, radius](Vector2 point) {
+        const Vector2 beyond = glm::abs(point) - half + radius;
+        return glm::length(glm::max(beyond, 0.0f)) + std::min(std::max(beyond.x, beyond.y), 0.0f) - radius;
+    };
+}
+
+/// Near enough to a distance for an outline this round.
+std::function<float(Vector2)> Ellipse(Vector2 radii) {
+    return [radii](Vector2 point) { return (glm::length(point / radii) - 1) * std::min(radii.x, radii.y); };
+}
+
+/// A rectangle with its corners sawn off.
+std::function<float(Vector2)> Octagon(Vector2 half, float corner) {
+    return [half, corner](Vector2 point) {
+        const Vector2 side = glm::abs(point);
+        const float diagonal = (side.x + side.y - half.x - half.y + corner) / std::numbers::sqrt2_v<float>;
+        return std::max({side.x - half.x, side.y - half.y, diagonal});
+    };
+}
+
+/// Round at both ends, along z.
+std::function<float(Vector2)> Capsule(float radius, float halfLength) {
+    return [radius, halfLength](Vector2 point) {
+        return glm::length(Vector2(point.x, std::max(std::abs(point.y) - halfLength, 0.0f))) - radius;
+    };
+}
+
 }  // namespace
 
 MeshPtr Figure::BodyMesh() const {
@@ -144,9 +184,46 @@ MeshPtr Figure::BodyMesh() const {
 }
 
 std::vector<Figure> Figures() {
-    return {{"rocket", Rocket, Color::Hex(0xD9914F)},      {"cat", Cat, Color::Hex(0xC9764A)},
-            {"ice cream", IceCream, Color::Hex(0xA56A45)}, {"butterfly", Butterfly, Color::Hex(0xE3A456)},
-            {"cactus", Cactus, Color::Hex(0xC9764A)},      {"guitar", Guitar, Color::Hex(0xD9914F)}};
+    return {{.name = "rocket",
+             .build = Rocket,
+             .wood = Color::Hex(0xE8B56A),
+             .grain = Grain(0xB5732F, 7, 0.3f),
+             .outline = RoundedRectangle({0.75f, 1.05f}, 0.14f)},
+            {.name = "cat",
+             .build = Cat,
+             .wood = Color::Hex(0xC9834B),
+             .grain = Grain(0x7A4420, 12, 0.35f),
+             .outline = RoundedRectangle({0.8f, 1.1f}, 0.34f),
+             .cover = 0.045f},
+            {.name = "ice cream",
+             .build = IceCream,
+             .wood = Color::Hex(0xD9A066),
+             .grain = {.kind = Pattern::Kind::Rings,
+                       .color = Color::Hex(0x8F5228, 0.3f),
+                       .scale = 13,
+                       .coverage = 0.25f,
+                       .axis = Math::kUp,
+                       .origin = {0.06f, 0, -0.1f}},
+             .outline = Ellipse({0.79f, 1.1f}),
+             .cover = 0.06f},
+            {.name = "butterfly",
+             .build = Butterfly,
+             .wood = Color::Hex(0x8E5534),
+             .grain = Grain(0x3E200E, 9, 0.4f),
+             .outline = Octagon({0.8f, 1.1f}, 0.32f),
+             .cover = 0.035f},
+            {.name = "cactus",
+             .build = Cactus,
+             .wood = Color::Hex(0xC2664A),
+             .grain = Grain(0x74301C, 10, 0.35f),
+             .outline = RoundedRectangle({0.7f, 1.06f}, 0.08f),
+             .cover = 0.07f},
+            {.name = "guitar",
+             .build = Guitar,
+             .wood = Color::Hex(0xE2A968),
+             .grain = Grain(0xA86A32, 5, 0.32f),
+             .outline = Capsule(0.8f, 0.3f),
+             .cover = 0.03f}};
 }
 
 }  // namespace Content::HandPlane

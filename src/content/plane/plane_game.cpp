@@ -24,8 +24,8 @@ using namespace Palette;
 
 constexpr int kPrize = 60;
 constexpr int kSkinPrice = 400;
-/// The wood that can come off; it stands on y = 0.
-const Vector3 kBlock{1.6f, Figure::kHeight + 0.025f, 2.2f};
+/// The most wood that can come off; it stands on y = 0. Each block has its own outline and height within it.
+const Vector3 kBlock{1.6f, Figure::kHeight + 0.07f, 2.2f};
 constexpr float kBoardThickness = 0.1f;
 constexpr float kFloorY = -0.26f;
 constexpr Color kFreshWood = Color::Hex(0xFFE6B8);
@@ -58,19 +58,16 @@ Mesh BenchMesh() {
     return model.Merged();
 }
 
-CarvedBlock& AddBlock(SceneObject& root, Color wood) {
-    const Pattern grain{.kind = Pattern::Kind::Wood,
-                        .color = Color::Hex(0x8A4B22, 0.22f),
-                        .scale = 9,
-                        .coverage = 0.35f,
-                        .axis = {0.02f, 0.1f, 1},
-                        .origin = {0.15f, -0.35f, 0}};
-    SceneObject& object = AddMesh(root, "Block", nullptr, {}, Share(Material{.pattern = grain})).Object();
+CarvedBlock& AddBlock(SceneObject& root, const Figure& figure) {
+    SceneObject& object = AddMesh(root, "Block", nullptr, {}, Share(Material{.pattern = figure.grain})).Object();
     const MeshPtr sheet = MeshCache::Get("plane/sheet", [] { return Shape::Grid({kBlock.x, kBlock.z}); });
-    object.Add<ChangeCounter>(object.Add<PaintableTexture>(sheet, glm::ivec2(52, 56))).CountsRemaining = true;
+    auto& counter = object.Add<ChangeCounter>(object.Add<PaintableTexture>(sheet, glm::ivec2(52, 56)));
+    counter.CountsRemaining = true;
+    counter.Region = [outline = figure.outline](Vector3 point) { return outline({point.x, point.z}) <= 0; };
     CarvedBlock& block = object.Add<CarvedBlock>();
-    block.Size = kBlock;
-    block.Outside = Finish::Matte(wood);
+    block.Size = {kBlock.x, Figure::kHeight + figure.cover, kBlock.z};
+    block.Outline = figure.outline;
+    block.Outside = Finish::Matte(figure.wood);
     block.Inside = Finish::Wood(kFreshWood);
     return block;
 }
@@ -143,8 +140,8 @@ SpiralGenerator& AddShavings(SceneObject& model, Color wood) {
     return generator;
 }
 
-void AddTool(JapanesePlaneLevelManager& level, Color wood) {
-    SceneObject& object = level.Object().AddChild("Tool", {0, kBlock.y, 0});
+void AddTool(JapanesePlaneLevelManager& level, Color wood, float height) {
+    SceneObject& object = level.Object().AddChild("Tool", {0, height, 0});
     const Vector3 start(0, 0, -kBlock.z / 2 + 0.04f);
     SceneObject& model = object.AddChild("Plane", start);
     for (const Skin skin : {Skin::Bench, Skin::Racer, Skin::Crocodile})
@@ -173,11 +170,11 @@ void AddTool(JapanesePlaneLevelManager& level, Color wood) {
 
 JapanesePlaneLevelManager& BuildLevel(SceneObject& root, const Figure& figure) {
     auto& level = root.SetName(figure.name).Add<JapanesePlaneLevelManager>();
-    CarvedBlock& block = AddBlock(root, figure.wood);
+    CarvedBlock& block = AddBlock(root, figure);
     level._paintCounter = block.Object().Require<ChangeCounter>();
     level._finishValue = static_cast<int>(kLeftAtRelease * level._paintCounter->Total());
     level._fullFinishValue = static_cast<int>(kLeftAtMost * level._paintCounter->Total());
-    AddTool(level, figure.wood);
+    AddTool(level, figure.wood, block.Size.y);
     level._toolController->_objectAnimator = AddReveal(root, block, figure);
     return level;
 }

@@ -2,6 +2,8 @@
 
 #include "content/rewards/reward_kit.h"
 #include "content/screens/dialog_kit.h"
+#include "core/config/game_config.h"
+#include "core/managers/game_data_manager.h"
 #include "ui/overlays/android_rate_us.h"
 #include "ui/popups/level_complete_popup_ui.h"
 
@@ -39,11 +41,42 @@ LevelCompletePopupVariantUI& FurnishRewardBar(SceneObject& root) {
     return step;
 }
 
+struct ItemLook {
+    const char* name;
+    const char* picture;
+};
+
+/// What the character is given when the bar fills, as the player sees it.
+ItemLook LookOf(const CharacterData::Item& item) {
+    using Data = CharacterData;
+    struct Looks {
+        ItemLook operator()(Data::HandSlotTypes) const { return {"Boxing Gloves", "items/boxing_gloves.svg"}; }
+        ItemLook operator()(Data::HeadSlotTypes) const {
+            return {"A Fighter's Headband", "items/fighter_headband.svg"};
+        }
+        ItemLook operator()(Data::FeetSlotTypes) const { return {"Boxing Boots", "items/boxing_boots.svg"}; }
+        ItemLook operator()(Data::BackSlotTypes) const { return {"A Hero's Cape", "items/cape.svg"}; }
+        ItemLook operator()(Data::BeltSlotTypes) const { return {"A Champion's Belt", "items/champion_belt.svg"}; }
+        ItemLook operator()(Data::FaceSlotTypes) const { return {"Cool Sunglasses", "items/sunglasses.svg"}; }
+        ItemLook operator()(Data::NeckSlotTypes) const { return {"A Pearl Necklace", "items/pearl_necklace.svg"}; }
+        ItemLook operator()(Data::CompanionTypes) const { return {"A New Friend", "screens/open_gift.svg"}; }
+    };
+    return std::visit(Looks{}, item);
+}
+
 ItemAcquiredPopupUI& AddItemStep(SceneObject& popup) {
     auto& step = AddElement(popup, "ItemAcquired").SetActive(false).Add<ItemAcquiredPopupUI>();
     SceneObject& card = Dialog::AddCard(step.Object(), "New Item!", kDialogHeight);
-    Dialog::AddPicture(card, "screens/open_gift.svg", Palette::kSky);
-    Dialog::AddMessage(card, "The bar is full:\nyour gift is ready!");
+    Image& picture = Dialog::AddPicture(card, "screens/open_gift.svg", Palette::kSky);
+    Text& message = Dialog::AddMessage(card, "The bar is full:\nyour gift is ready!");
+    // Shows the item that the bar has earned, which the popup knows only as it opens.
+    LevelCompletePopupUI::OnLevelCompletePopUpOpen.Subscribe(step, [&picture, &message] {
+        const auto item = GameConfig::GetRewardedItemAtLevel(GameDataManager::RewardLevel());
+        if (!item) return;
+        const ItemLook look = LookOf(*item);
+        picture.sprite = look.picture;
+        message.SetText(fmt::format("The bar is full:\n{} for you!", look.name));
+    });
     step._getRewardButton = Dialog::AddMainButton(card, "GetRewardButton", "Get It", Icons::kPlayAd);
     FurnishStep(step, card);
     return step;

@@ -18,10 +18,10 @@ constexpr float kLeastSpan = 1.4f;
 
 CameraPose SawCamera::Framing(Vector3 saw, Vector3 heldEnd) {
     const float span = std::max(saw.z - heldEnd.z, kLeastSpan);
-    return {.target = saw + Vector3(-1.4f, 0.5f, 0.25f - 0.5f * span),
-            .distance = 8.4f + 1.7f * span,
-            .pitch = 38,
-            .yaw = 119};
+    // From behind the hand's shoulder, so that the board runs up the screen to the blade and the sleeve comes in from
+    // below, as the player's own arm would.
+    return {
+        .target = saw + Vector3(-1.3f, 0.3f, 0.6f - 0.45f * span), .distance = 7 + 1.1f * span, .pitch = 44, .yaw = 70};
 }
 
 void SawCamera::LateUpdate() {

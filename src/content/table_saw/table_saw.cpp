@@ -1,6 +1,7 @@
 #include "content/table_saw/table_saw.h"
 
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/hand.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
@@ -158,6 +159,7 @@ MiniGameManager& BuildManager(SceneObject& root) {
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<SliceBridge>(root, kStage);
     bridge.Camera->castsPointerRays = true;
+    FrameByShape(*bridge.Camera, {.squat = 47});
     bridge.SliceHandler = AddSaw(bridge.Object());
     ParticleSystem& dust = AddSawdust(*bridge.SliceHandler);
     auto& camera = bridge.Camera->Object().Add<SawCamera>();

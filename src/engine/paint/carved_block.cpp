@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <glm/gtx/component_wise.hpp>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
@@ -49,6 +51,12 @@ void CarvedBlock::LateUpdate() {
     Object().Require<MeshRenderer>().mesh = Share(Carve(surface));
 }
 
+float CarvedBlock::OutsideShare(Vector2 uv) const {
+    const Vector2 size(Size.x, Size.z);
+    const float texel = glm::compMax(size / Vector2(Object().Require<PaintableTexture>().Size));
+    return std::clamp(0.5f + Outline((uv - 0.5f) * size) / texel, 0.0f, 1.0f);
+}
+
 Mesh CarvedBlock::Carve(const PaintableTexture& surface) const {
     const glm::ivec2 grid = surface.Size + 2 * kRim;
     Mesh mesh{.vertices = std::vector<Vertex>(grid.x * grid.y), .indices = GridTriangles(grid)};
@@ -56,9 +64,10 @@ Mesh CarvedBlock::Carve(const PaintableTexture& surface) const {
         const glm::ivec2 cell = glm::ivec2(index % grid.x, index / grid.x) - kRim;
         const glm::ivec2 texel = glm::clamp(cell, glm::ivec2(0), surface.Size - 1);
         const int beyond = std::max(std::abs(cell.x - texel.x), std::abs(cell.y - texel.y));
-        const float cut = std::max(surface.Mask()[texel.y * surface.Size.x + texel.x] / 255.0f, _leastCut);
-        const float height = beyond == kRim ? 0 : (1 - cut) * (1 - beyond * kChamfer);
         const Vector2 uv = glm::clamp((Vector2(cell) + 0.5f) / Vector2(surface.Size), 0.0f, 1.0f);
+        const float painted = surface.Mask()[texel.y * surface.Size.x + texel.x] / 255.0f;
+        const float cut = std::max({painted, _leastCut, Outline ? OutsideShare(uv) : 0.0f});
+        const float height = beyond == kRim ? 0 : (1 - cut) * (1 - beyond * kChamfer);
 
         Vertex& vertex = mesh.vertices[index];
         vertex.position = Vector3(uv.x - 0.5f, height, uv.y - 0.5f) * Size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/geometry/finish.h"
@@ -13,6 +14,9 @@ public:
     Vector3 Size{1};
     Finish Outside;
     Finish Inside;
+    /// If given, the signed distance (x, z of the object's space) to the edge of the block's outline, below 0 inside.
+    /// Beyond it the block is cut right down, as if planed away, with a slope a texel wide.
+    std::function<float(Vector2)> Outline;
 
     /// Cuts all of it at least this share of the way down, painted or not.
     void SetLeastCut(float share);
@@ -22,6 +26,8 @@ protected:
 
 private:
     Mesh Carve(const PaintableTexture& surface) const;
+    /// How much of the block its outline takes away at this point of the texture.
+    float OutsideShare(Vector2 uv) const;
 
     float _leastCut = 0;
     std::optional<std::uint32_t> _shownVersion;
