@@ -46,7 +46,7 @@ Atlas::Entry Atlas::AddLarge(const std::tuple<std::string, int, int>& key, const
     // Batches hold the textures that this frame has drawn so far; the rest are idle.
     std::erase_if(_large, [](const auto& item) { return item.second.page.use_count() == 1; });
     const glm::ivec2 size = glm::min(bitmap.size, kLargest);
-    if (size.x <= 0 || size.y <= 0) return {};
+    if (size.x <= 0 || size.y <= 0) return _large[key] = {};
     const glm::ivec2 padded = size + 2;
     const TexturePtr texture = Texture::Sheet(padded);
     texture->Paste({{0, 0}, Padded(bitmap, size)});
