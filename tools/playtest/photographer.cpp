@@ -77,20 +77,21 @@ bool Photographer::WantsThisFrame() const {
     return (!_subject.empty() && now >= _nextCandidateTime) || std::ranges::any_of(_shots, &Shot::IsDue);
 }
 
-void Photographer::Take(const Bitmap& frame) {
+void Photographer::Take(Bitmap frame) {
     for (const Shot& shot : _shots) {
         if (shot.IsDue()) frame.SavePng(shot.file);
     }
     std::erase_if(_shots, std::mem_fn(&Shot::IsDue));
-    if (!_subject.empty() && Clock::RealTime() >= _nextCandidateTime) KeepCandidate(frame);
+    if (!_subject.empty() && Clock::RealTime() >= _nextCandidateTime) KeepCandidate(std::move(frame));
 }
 
-void Photographer::KeepCandidate(const Bitmap& frame) {
-    _candidates.push_back(frame);
-    if (_candidates.size() == kMostCandidates) {
-        for (std::size_t i = 0; i < kMostCandidates / 2; ++i) _candidates[i] = std::move(_candidates[2 * i + 1]);
-        _candidates.resize(kMostCandidates / 2);
+void Photographer::KeepCandidate(Bitmap frame) {
+    // Every other frame goes before the new one comes, so that fewer than the most are ever held at once.
+    if (_candidates.size() == kMostCandidates - 1) {
+        for (std::size_t i = 0; i + 1 < kMostCandidates / 2; ++i) _candidates[i] = std::move(_candidates[2 * i + 1]);
+        _candidates.resize(kMostCandidates / 2 - 1);
         _candidateGap *= 2;
     }
+    _candidates.push_back(std::move(frame));
     _nextCandidateTime += _candidateGap;
 }

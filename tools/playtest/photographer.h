@@ -21,7 +21,7 @@ public:
     void EndSubject(double delaySeconds);
 
     bool WantsThisFrame() const;
-    void Take(const Bitmap& frame);
+    void Take(Bitmap frame);
 
 private:
     struct Shot {
@@ -36,7 +36,7 @@ private:
     void UseFolder(const std::filesystem::path& folder);
     void BeginSubject(const std::string& name);
     void Schedule(const std::string& name, double delaySeconds);
-    void KeepCandidate(const Bitmap& frame);
+    void KeepCandidate(Bitmap frame);
 
     std::filesystem::path _folder;
     std::vector<Shot> _shots;

@@ -45,11 +45,13 @@ void AddPit(SceneObject& root) {
     constexpr float kThick = 1, kTall = 5;
     SceneObject& pit = AddMesh(root, "Pit", MeshCache::Get("pit/pit", PitMesh)).Object();
     pit.Add<BoxCollider>(Vector3(8, kThick, 8), Vector3(0, kPitFloorY - kThick / 2, 0));
-    // The finger is followed only as far as the spreader fits.
+    // The finger is followed only as far as the spreader fits. Only rays look for it: as a solid inside the floor
+    // it would cost a contact test with every ball that lies on the floor, each step.
     const Vector2 reach = kInside - 2 * kSpreaderRadius;
     pit.AddChild("Reach")
         .SetLayer(kFloorLayer)
-        .Add<BoxCollider>(Vector3(reach.x, 0.1f, reach.y), Vector3(0, kPitFloorY - 0.1f, 0));
+        .Add<BoxCollider>(Vector3(reach.x, 0.1f, reach.y), Vector3(0, kPitFloorY - 0.1f, 0))
+        .IsTrigger = true;
 
     SceneObject& strays = pit.AddChild("Strays");
     strays.Add<BallWallCollider>();

@@ -49,7 +49,7 @@ struct Voices : Tracked {
         End(true, [](const Voice& voice) { return !voice.source; });
         for (const Voice& voice : all) {
             if (!voice.channel) continue;
-            const float volume = voice.source->mute ? 0 : Math::Clamp01(voice.source->volume * voice.volumeScale);
+            const float volume = Math::Clamp01(voice.source->volume * voice.volumeScale);
             mixer->Tune(voice.channel, volume, voice.Pitch(), voice.Loops());
             mixer->SetPlaying(voice.channel, !Audio::IsPaused());
         }

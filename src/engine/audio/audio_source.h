@@ -12,7 +12,6 @@ public:
     float pitch = 1;
     float volume = 1;
     bool loop = false;
-    bool mute = false;
 
     /// Plays `clip` from its start, in place of what `Play` started before.
     void Play();

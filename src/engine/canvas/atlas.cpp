@@ -13,6 +13,18 @@ constexpr int kWhiteBlock = 4;
 constexpr int kLargestIcon = 160;
 constexpr int kLargest = Atlas::kPageSize - 2 * kWhiteBlock;
 
+/// The first `size` texels of `bitmap` with a rim of one that repeats the edge, so that filtering never brings in a
+/// neighbour.
+Bitmap Padded(const Bitmap& bitmap, glm::ivec2 size) {
+    Bitmap patch(size + 2);
+    for (int y = 0; y < patch.size.y; ++y) {
+        for (int x = 0; x < patch.size.x; ++x) {
+            patch.At(x, y) = bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
+        }
+    }
+    return patch;
+}
+
 }  // namespace
 
 Atlas& Atlas::Get() {
@@ -22,10 +34,24 @@ Atlas& Atlas::Get() {
 Atlas::Entry Atlas::Sprite(const std::string& asset, glm::ivec2 size) {
     size = glm::clamp(size, 1, kLargest);
     const std::tuple key{asset, size.x, size.y};
-    Sheets& sheets = std::max(size.x, size.y) > kLargestIcon ? _large : _small;
-    if (const auto found = sheets.sprites.find(key); found != sheets.sprites.end()) return found->second;
-    const Entry entry = sheets.Add(Bitmap::FromSvg(asset, size), Vector2(0));
-    return sheets.sprites[key] = entry;
+    const bool large = std::max(size.x, size.y) > kLargestIcon;
+    auto& sprites = large ? _large : _small.sprites;
+    if (const auto found = sprites.find(key); found != sprites.end()) return found->second;
+    if (large) return AddLarge(key, Bitmap::FromSvg(asset, size));
+    const Entry entry = _small.Add(Bitmap::FromSvg(asset, size), Vector2(0));
+    return sprites[key] = entry;
+}
+
+Atlas::Entry Atlas::AddLarge(const std::tuple<std::string, int, int>& key, const Bitmap& bitmap) {
+    // Batches hold the textures that this frame has drawn so far; the rest are idle.
+    std::erase_if(_large, [](const auto& item) { return item.second.page.use_count() == 1; });
+    const glm::ivec2 size = glm::min(bitmap.size, kLargest);
+    if (size.x <= 0 || size.y <= 0) return _large[key] = {};
+    const glm::ivec2 padded = size + 2;
+    const TexturePtr texture = Texture::Sheet(padded);
+    texture->Paste({{0, 0}, Padded(bitmap, size)});
+    const Vector2 texel = 1.0f / Vector2(padded);
+    return _large[key] = {texture, {texel, (Vector2(size) + 1.0f) * texel}, {Vector2(0), Vector2(size)}};
 }
 
 Vector2 Atlas::NaturalSize(const std::string& asset) {
@@ -44,8 +70,7 @@ Atlas::Entry Atlas::Glyph(char32_t character, int pixelSize, float outline) {
 
 TexturePtr Atlas::PageForPlainColor(const TexturePtr& preferred) {
     if (_small.pages.empty()) _small.StartPage();
-    const bool isPage = std::ranges::count(_small.pages, preferred) || std::ranges::count(_large.pages, preferred);
-    return isPage ? preferred : _small.pages.back();
+    return std::ranges::count(_small.pages, preferred) ? preferred : _small.pages.back();
 }
 
 Atlas::Entry Atlas::Sheets::Add(const Bitmap& bitmap, Vector2 origin) {
@@ -55,14 +80,7 @@ Atlas::Entry Atlas::Sheets::Add(const Bitmap& bitmap, Vector2 origin) {
     if (cursor.x + padded.x > kPageSize) cursor = {0, cursor.y + std::exchange(rowHeight, 0)};
     if (pages.empty() || cursor.y + padded.y > kPageSize) StartPage();
 
-    // The rim repeats the edge, so that filtering never brings in a neighbour.
-    Bitmap patch(padded);
-    for (int y = 0; y < padded.y; ++y) {
-        for (int x = 0; x < padded.x; ++x) {
-            patch.At(x, y) = bitmap.At(std::clamp(x - 1, 0, size.x - 1), std::clamp(y - 1, 0, size.y - 1));
-        }
-    }
-    pages.back()->Paste({cursor, std::move(patch)});
+    pages.back()->Paste({cursor, Padded(bitmap, size)});
     const Vector2 corner = cursor + 1;
     cursor.x += padded.x;
     rowHeight = std::max(rowHeight, padded.y);

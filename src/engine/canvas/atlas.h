@@ -5,7 +5,8 @@
 #include "engine/math/shapes.h"
 #include "engine/render/texture.h"
 
-/// The pages that sprites, glyphs and plain colour share, so that a screen needs few draw calls.
+/// The pages that small sprites, glyphs and plain colour share, so that a screen needs few draw calls. A large sprite
+/// has a texture of its own.
 class Atlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -44,8 +45,11 @@ private:
         void StartPage();
     };
 
-    // Kept apart, so that large sprites do not scatter a text's glyphs over several pages.
+    /// On a texture of its own size, as a shared page would hold little else.
+    Entry AddLarge(const std::tuple<std::string, int, int>& key, const Bitmap& bitmap);
+
     Sheets _small;
-    Sheets _large;
+    /// Large sprites, each kept until it is not drawn for a frame in which another large one is first drawn.
+    std::map<std::tuple<std::string, int, int>, Entry> _large;
     std::map<std::string, Vector2> _naturalSizes;
 };

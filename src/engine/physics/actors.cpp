@@ -86,7 +86,6 @@ void Obstacle::BeforeStep(ColliderProxy& collider, float seconds) {
     const bool moved = !(from == collider.pose);
     const Vector3 velocity = FromBullet(collider.pose.getOrigin() - from.getOrigin()) / seconds;
     const bool pushes = collider.body && glm::length(velocity) <= kFastestPush;
-    _velocityBeforeStep = pushes ? velocity : Vector3(0);
     if (moved) WakeNeighbours();
     // Bullet takes an awake kinematic body's velocity from the difference between these two.
     _bullet->setWorldTransform(collider.pose);
@@ -195,7 +194,6 @@ void FreeBody::ApplyMotion(float seconds) {
     _bullet->setAngularVelocity(ToBullet(Capped(spin, body.MaxAngularVelocity)));
     // Only something that lies on something else comes to rest by sleeping: a slow drift goes on.
     if (!body.UseGravity || _pinned) _bullet->activate();
-    _velocityBeforeStep = velocity;
 }
 
 void FreeBody::BeforeStep(float seconds) {

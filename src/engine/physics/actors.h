@@ -16,7 +16,6 @@ public:
     static const Actor& Of(const btCollisionObject& object) { return *static_cast<Actor*>(object.getUserPointer()); }
     /// The collider behind a contact point's shape index. Valid during a step.
     ColliderProxy* ColliderAt(int index) const;
-    Vector3 VelocityBeforeStep() const { return _velocityBeforeStep; }
     /// Wakes what rests on it.
     void WakeNeighbours() const;
 
@@ -40,7 +39,6 @@ protected:
     std::vector<Part> _parts;
     std::unique_ptr<btCollisionShape> _ownShape;
     std::unique_ptr<btRigidBody> _bullet;
-    Vector3 _velocityBeforeStep{0};
 };
 
 /// A solid collider that only its transform moves.

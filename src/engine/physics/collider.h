@@ -93,6 +93,4 @@ struct Collision {
     Vector3 point;
     /// Away from `other`.
     Vector3 normal;
-    /// Of `other` against this one, before they met.
-    Vector3 relativeVelocity;
 };

@@ -23,14 +23,12 @@ bool Contacts::Holds(const std::vector<Pair>& pairs, const Pair& pair) {
     return found && found->touching && found->isTrigger == pair.isTrigger;
 }
 
-void Contacts::AddCollision(ColliderProxy& first, ColliderProxy& second, Vector3 point, Vector3 normal,
-                            Vector3 velocity) {
+void Contacts::AddCollision(ColliderProxy& first, ColliderProxy& second, Vector3 point, Vector3 normal) {
     Pair& pair = _current.emplace_back(MakePair(first, second));
     const float sign = pair.first.proxy == &first ? 1 : -1;
     pair.isTrigger = false;
     pair.point = point;
     pair.normal = normal * sign;
-    pair.velocity = velocity * sign;
 }
 
 void Contacts::TestTrigger(ColliderProxy& first, ColliderProxy& second) {
@@ -81,7 +79,7 @@ void Contacts::Notify(const Pair& pair, Phase phase) {
     // Once begun, a contact reaches both sides, even if the first switches a collider off.
     if (!pair.first.IsCurrent() || !pair.second.IsCurrent()) return;
     const auto tell = [&](const Side& side, const Side& other, float sign) {
-        const Collision collision{*other.collider, pair.point, pair.normal * sign, pair.velocity * sign};
+        const Collision collision{*other.collider, pair.point, pair.normal * sign};
         SceneObject& object = side.collider->Object();
         Notify(object, collision, pair.isTrigger, phase);
         if (side.body && &side.body->Object() != &object) Notify(side.body->Object(), collision, pair.isTrigger, phase);

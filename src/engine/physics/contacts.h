@@ -6,8 +6,8 @@
 /// A collider that is disabled or destroyed leaves its contacts without an exit.
 class Contacts {
 public:
-    /// A touch that the simulation found; `normal` points at `first` and `velocity` is that of `second` against it.
-    void AddCollision(ColliderProxy& first, ColliderProxy& second, Vector3 point, Vector3 normal, Vector3 velocity);
+    /// A touch that the simulation found; `normal` points at `first`.
+    void AddCollision(ColliderProxy& first, ColliderProxy& second, Vector3 point, Vector3 normal);
     /// Needs all colliders in sync.
     void FindTriggers();
     /// Calls back in the order in which the colliders were enabled, and begins the next step.
@@ -35,7 +35,6 @@ private:
         bool touching = true;
         Vector3 point;
         Vector3 normal;
-        Vector3 velocity;
     };
 
     static Pair MakePair(ColliderProxy& first, ColliderProxy& second);

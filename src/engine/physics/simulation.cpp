@@ -138,8 +138,7 @@ private:
                 ColliderProxy* second = b.ColliderAt(point.m_index1);
                 if (!first || !second) continue;
                 _contacts.AddCollision(*first, *second, FromBullet(point.getPositionWorldOnB()),
-                                       FromBullet(point.m_normalWorldOnB),
-                                       b.VelocityBeforeStep() - a.VelocityBeforeStep());
+                                       FromBullet(point.m_normalWorldOnB));
                 break;
             }
         }

@@ -43,14 +43,16 @@ TexturePtr Texture::FromBitmap(Bitmap bitmap) {
 }
 
 TexturePtr Texture::FromSvg(const std::string& asset, int size) {
-    static std::map<std::pair<std::string, int>, TexturePtr> cache;
-    TexturePtr& texture = cache[{asset, size}];
-    if (texture) return texture;
+    // Held only while in use, so that the pictures of levels played long ago do not pile up.
+    static std::map<std::pair<std::string, int>, std::weak_ptr<Texture>> cache;
+    std::weak_ptr<Texture>& cached = cache[{asset, size}];
+    if (TexturePtr texture = cached.lock()) return texture;
     Assets::Path(asset);
-    texture = std::make_shared<Texture>();
+    auto texture = std::make_shared<Texture>();
     texture->_pendingSvg = asset;
     texture->_svgSize = size;
     texture->mipmaps = true;
+    cached = texture;
     return texture;
 }
 

@@ -42,7 +42,7 @@ public:
     };
 
     static TexturePtr FromBitmap(Bitmap bitmap);
-    /// Shared, and not drawn until it is needed; a missing asset is a `FatalError` at once.
+    /// Shared while in use, and not drawn until it is needed; a missing asset is a `FatalError` at once.
     static TexturePtr FromSvg(const std::string& asset, int size = 128);
     /// Filled by `Paste`; only the renderer keeps its pixels, and those never pasted are undefined.
     static TexturePtr Sheet(glm::ivec2 size);

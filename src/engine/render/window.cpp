@@ -2,11 +2,30 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/base/errors.h"
 
 namespace {
 
 constexpr int kSmallestSide = 120;
+
+#ifdef __GLIBC__
+/// Frames, pages and the rasteriser's buffers are megabytes each. Left to itself, the allocator would move such
+/// blocks into the heap once the first is freed, where each new size leaves a hole that stays resident. Smaller blocks,
+/// which a frame makes by the thousand, stay in the heap, and what is freed there is given back at scene unloads.
+constexpr int kSeparateBlockBytes = 1 << 20;
+constexpr int kHeapSlackBytes = 32 << 20;
+#endif
+
+void UseSeparateBlocksForPictures() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, kSeparateBlockBytes);
+    mallopt(M_TRIM_THRESHOLD, kHeapSlackBytes);
+#endif
+}
 
 void StartVideo(Window::Kind kind) {
     if (kind == Window::Kind::Offscreen) {
@@ -46,6 +65,7 @@ struct Window::Handles {
 };
 
 Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
+    UseSeparateBlocksForPictures();
     StartVideo(kind);
     _handles = std::make_unique<Handles>();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -31,14 +31,12 @@ State& Get() {
 }
 
 void UnloadNow(Scene& scene) {
-    const std::string name = scene.Name();
     Lifecycle::Get().EndTree(scene.Root());
     std::erase_if(Get().loaded, [&](const auto& loaded) { return loaded.get() == &scene; });
 #ifdef __GLIBC__
     // A scene leaves holes all over the heap, which would otherwise stay resident.
     malloc_trim(0);
 #endif
-    Unloaded.Raise(name);
 }
 
 void UnloadAllButPersistent() {

@@ -34,8 +34,6 @@ enum class Mode {
 
 /// Raised after a scene's creation hooks have run and before its start hooks.
 inline Event<Scene&> Loaded;
-/// Raised with the name of a scene whose objects have been destroyed.
-inline Event<const std::string&> Unloaded;
 
 void Register(std::string name, Builder builder);
 bool IsRegistered(const std::string& name);

@@ -138,10 +138,6 @@ void SetString(const std::string& key, std::string value) {
     Set(key, std::move(value));
 }
 
-void DeleteKey(const std::string& key) {
-    if (Get().values.erase(key)) Get().changed.insert(key);
-}
-
 void Flush() {
     Get().syncWanted = true;
     Get().retryTime = 0;

@@ -15,7 +15,6 @@ bool HasKey(const std::string& key);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void SetString(const std::string& key, std::string value);
-void DeleteKey(const std::string& key);
 
 /// Makes this frame's commit also sync to disk.
 void Flush();

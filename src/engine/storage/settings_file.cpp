@@ -96,15 +96,12 @@ SettingsFile::Values SettingsFile::Read() {
 
 void SettingsFile::Write(const Values& values, const std::set<std::string>& changed) {
     Statement store(*this, "INSERT OR REPLACE INTO settings(key, value) VALUES(?, ?)");
-    Statement remove(*this, "DELETE FROM settings WHERE key = ?");
     Execute("BEGIN IMMEDIATE");
     try {
         for (const std::string& key : changed) {
-            const auto entry = values.find(key);
-            Statement& statement = entry == values.end() ? remove : store;
-            statement.Bind(1, key);
-            if (entry != values.end()) std::visit([&](const auto& value) { store.Bind(2, value); }, entry->second);
-            statement.Step();
+            store.Bind(1, key);
+            std::visit([&](const auto& value) { store.Bind(2, value); }, values.at(key));
+            store.Step();
         }
         Execute("COMMIT");
     } catch (const Failure&) {

@@ -49,11 +49,6 @@ TEST_F(AudioSourceTest, TheMixFollowsOneShotsPauseMuteAndStop) {
     Application::SetPaused(false);
     EXPECT_NEAR(Level(), alone * 1.5f, 0.01f);
 
-    _source.mute = true;
-    RunFrames();
-    EXPECT_NEAR(Level(), 0, 0.01f);
-    _source.mute = false;
-    RunFrames();
     _source.Stop();
     EXPECT_NEAR(Level(), 0, 0.01f);
 }

@@ -36,16 +36,13 @@ TEST_F(SettingsTest, ValuesKeepTheirKindAcrossRuns) {
     Settings::SetInt("count", 7);
     Settings::SetFloat("whole", 2);
     Settings::SetString("it's", "12");
-    Settings::SetInt("gone", 1);
     RunFrames();
-    Settings::DeleteKey("gone");
     Restart();
     EXPECT_EQ(Settings::GetInt("count"), 7);
     EXPECT_EQ(Settings::GetFloat("whole"), 2);
     EXPECT_EQ(Settings::GetString("it's"), "12");
     EXPECT_EQ(Settings::GetInt("it's", -1), -1);
     EXPECT_EQ(Settings::GetInt("whole", -1), -1);
-    EXPECT_FALSE(Settings::HasKey("gone"));
 }
 
 TEST_F(SettingsTest, AKilledGameLeavesWholeFramesOnly) {
