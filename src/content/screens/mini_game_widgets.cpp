@@ -77,8 +77,12 @@ EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, con
     return tutorial;
 }
 
+void AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases) {
+    AddTutorial(bridge.Object(), bridge.Camera, phases).Object().Add<TouchHint>();
+}
+
 void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
-    AddTutorial(bridge.Object(), bridge.Camera, {phase}).Object().Add<TouchHint>();
+    AddTouchHint(bridge, std::vector{phase});
 }
 
 }  // namespace Content

@@ -30,7 +30,8 @@ struct HandPhase {
 /// `ShowWithCustomCamera`.
 EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, const std::vector<HandPhase>& phases);
 
-/// A tutorial of one phase in the space of the bridge's object, shown until the player first presses the game.
+/// A tutorial in the space of the bridge's object, whose phases show in turn until the player first presses the game.
+void AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases);
 void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase);
 
 }  // namespace Content
