@@ -77,12 +77,12 @@ EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, con
     return tutorial;
 }
 
-void AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases) {
-    AddTutorial(bridge.Object(), bridge.Camera, phases).Object().Add<TouchHint>();
+TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases) {
+    return AddTutorial(bridge.Object(), bridge.Camera, phases).Object().Add<TouchHint>();
 }
 
-void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
-    AddTouchHint(bridge, std::vector{phase});
+TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
+    return AddTouchHint(bridge, std::vector{phase});
 }
 
 }  // namespace Content

@@ -8,19 +8,27 @@
 class TouchHint : public Component {
 public:
     /// Shows the phases from `first` on, after `delay` seconds, and comes back to `first` after the last.
+    static constexpr float kDelaySeconds = 0.4f;
+
+    /// Raised as the hand first shows after `Play`, and when it is stopped.
+    Event<> Showing;
+    Event<> Stopped;
+
     void Play(float delay, std::size_t first = 0) {
         _first = first;
         Show(first, delay);
+        _showing = Delay(*this, delay, [this] { Showing.Raise(); });
     }
 
     void Stop() {
         _next.Cancel();
+        _showing.Cancel();
         Object().Require<EasyTutorialHandler>().Finish();
+        Stopped.Raise();
     }
 
 protected:
     void Start() override {
-        constexpr float kDelaySeconds = 0.4f;
         Play(kDelaySeconds);
         InputEventHandler::PointerDownStatic.SubscribeOnce(*this, [this](const PointerEventData&) { Stop(); });
     }
@@ -38,4 +46,5 @@ private:
 
     std::size_t _first = 0;
     Tween _next;
+    Tween _showing;
 };
