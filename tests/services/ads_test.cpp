@@ -114,15 +114,17 @@ TEST_F(AdsTest, EveryRewardedOutcomeIsReportedOnceAndFollowedByANewAd) {
     EXPECT_THAT(JournalLines("app_analytics", "name", "MX_conv_est_0f016"), SizeIs(1));
 }
 
-TEST_F(AdsTest, AnExpiredRewardedAdIsReplacedAndAnExpiredInterstitialWaitsToBeAskedFor) {
+TEST_F(AdsTest, AnExpiredAdOfEitherKindIsRequestedAgainAtOnce) {
     BootWith(_defaults);
     Clock::Skip(HouseAds::kExpirySeconds);
+    const double expiry = Clock::RealTime();
     RunSeconds(1);
     EXPECT_THAT(Events("AD_REW_REQ_FILLED_Mopub"), SizeIs(2));
-    EXPECT_FALSE(MX_AdUtility::IsInterstitialReady());
+    EXPECT_TRUE(MX_AdUtility::IsInterstitialReady());
+    ASSERT_THAT(_ads->interstitialRequestTimes, SizeIs(2));
+    EXPECT_NEAR(_ads->interstitialRequestTimes[1], expiry, 0.1);
     MX_AdUtility::RequestInterstitialAd();
-    MX_AdUtility::RequestInterstitialAd();
-    EXPECT_TRUE(RunUntil(&MX_AdUtility::IsInterstitialReady));
+    RunSeconds(1);
     EXPECT_THAT(_ads->interstitialRequestTimes, SizeIs(2));
 }
 
