@@ -44,7 +44,8 @@ TEST_F(AdsTest, AnUnfilledUnitIsRequestedAtOnceAndThenAtGrowingGaps) {
     const double gaps[] = {16, 36, 61, 61};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(times[i + 1] - times[i], gaps[i], 0.04);
     EXPECT_THAT(Events("AD_INT_REQ_NO_FILL_Mopub"), SizeIs(5));
-    EXPECT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(1));
+    // A banner keeps its 45 s cycle.
+    EXPECT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(5));
 
     EXPECT_FALSE(MX_AdUtility::ShowRewardedAd("Chest"));
     RunSeconds(1);
@@ -126,6 +127,16 @@ TEST_F(AdsTest, AnExpiredAdOfEitherKindIsRequestedAgainAtOnce) {
     MX_AdUtility::RequestInterstitialAd();
     RunSeconds(1);
     EXPECT_THAT(_ads->interstitialRequestTimes, SizeIs(2));
+}
+
+TEST_F(AdsTest, AFailedBannerIsTriedAgainAfterAWhile) {
+    BootWith(_defaults, Behaviour::None);
+    ASSERT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(1));
+    RunSeconds(50);
+    EXPECT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(2));
+    _ads->SetBehaviour(Behaviour::Reward);
+    EXPECT_TRUE(RunUntil([] { return Maravex::AdManager().IsBannerShown("house-banner"); }, 50));
+    EXPECT_TRUE(Scenes::FindObject("Banner"));
 }
 
 TEST_F(AdsTest, ABannerIsCountedAtEachLoadAndBookedAtEachImpression) {
