@@ -96,6 +96,31 @@ TEST_F(AdsTest, AnInterstitialKeepsItsGapAndItsDistanceFromARewardedAd) {
     EXPECT_THAT(statuses, ElementsAre("gapNotReached", "gapNotReached", "showed", "gapNotReached"));
 }
 
+TEST_F(AdsTest, AnOpportunityCountsOnlyTheTimeInTheGameSinceTheLastOne) {
+    BootWith(_defaults, Behaviour::None);
+    const auto attempt = [] {
+        MX_AdUtility::ShowInterstitialAd("x");
+        MX_AdUtility::ShowRewardedAd("x");
+    };
+    const auto expectLast = [this](const char* key, double seconds) {
+        for (const char* name : {"AD_INT_OPP", "AD_REW_OPP"}) {
+            EXPECT_NEAR(Events(name).back()[key].get<double>(), seconds, 0.02) << name << ' ' << key;
+        }
+    };
+    Background(20);
+    const double inTheGame = Clock::RealTime() - 20;
+    attempt();
+    expectLast("first", inTheGame);
+    RunSeconds(5);
+    Background(100);
+    RunSeconds(5);
+    attempt();
+    expectLast("gap", 10);
+    RunSeconds(30);
+    attempt();
+    expectLast("gap", 30);
+}
+
 TEST_F(AdsTest, EveryRewardedOutcomeIsReportedOnceAndFollowedByANewAd) {
     BootWith(_defaults);
     for (const Behaviour behaviour : {Behaviour::Reward, Behaviour::Close, Behaviour::Error}) {

@@ -58,14 +58,20 @@ private:
     };
 
     /// At most once a second for each format.
-    void ReportOpportunity(std::optional<double>& lastAttemptTime, const Opportunity& opportunity) const;
+    void ReportOpportunity(std::optional<double>& lastAttemptTime, double& backgroundTimeThen,
+                           const Opportunity& opportunity) const;
     void OnPause(bool isPaused);
+    /// Including a pause that has not ended.
+    double BackgroundTime(double now) const;
 
     Production::MoPubAdManager _driver;
     bool _isInterstitialDisabled = false;
     // Times are real seconds.
     std::optional<double> _lastIntShowAttemptTime;
     std::optional<double> _lastRewShowAttemptTime;
+    /// The background time so far at each of those attempts.
+    double _backgroundTimeAtLastIntShowAttempt = 0;
+    double _backgroundTimeAtLastRewShowAttempt = 0;
     std::optional<double> _pausedAt;
     double _totalBackgroundTime = 0;
 };
