@@ -202,6 +202,30 @@ TEST_F(RemoteConfigTest, TheCountryChainGoesOnUntilAServiceGivesTwoLetters) {
     EXPECT_THAT(Events("CountryDiff"), ElementsAre(Json{{"ServicesCountry", "NZ"}, {"MoPubCountry", "AU"}}));
 }
 
+TEST_F(RemoteConfigTest, OnlyTheFirstImpressionWithACountryIsComparedAndInCapitals) {
+    _settings["country"]["hosts"] = {_server.Url("/1")};
+    const struct {
+        const char* services;
+        std::vector<const char*> impressions;
+        std::vector<Json> differences;
+    } cases[] = {
+        {"nz", {"", "NZ", "AU"}, {}},
+        {"NZ", {"", "Nz"}, {}},
+        {"NZ", {"", "au", "FR"}, {Json{{"ServicesCountry", "NZ"}, {"MoPubCountry", "AU"}}}},
+    };
+    for (const auto& [services, impressions, differences] : cases) {
+        SCOPED_TRACE(services);
+        Restart();
+        _trace.clear();
+        _server.Answer("/1/v2/free/self/countryCode", services);
+        Boot();
+        Settle();
+        for (const char* country : impressions) _ads->ImpressionTracked.Raise("unit", {.country = country});
+        EXPECT_EQ(IPLocation::Data().Country, "NZ");
+        EXPECT_EQ(Events("CountryDiff"), differences);
+    }
+}
+
 TEST_F(RemoteConfigTest, WithNoCountryServiceTheFirstImpressionSuppliesIt) {
     Boot();
     EXPECT_EQ(IPLocation::Data().Status, IPLocation::IPLocationData::StatusType::Failed);
