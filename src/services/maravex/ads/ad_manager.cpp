@@ -37,7 +37,8 @@ AdManager::AdManager() {
 
 void AdManager::Restart() {
     _driver.Restart();
-    InitializeMoPub(Maravex::MopubRoutineRunner(), Maravex::MoPubAdManagerConfig(), GDPRManager::MX_GDPR_CONSENT());
+    InitializeMoPub(Maravex::MopubRoutineRunner(), Maravex::MoPubAdManagerConfig(),
+                    Maravex::GDPRManager().MayPersonaliseAds());
     Restarted.Raise();
 }
 

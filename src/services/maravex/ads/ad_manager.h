@@ -17,6 +17,8 @@ public:
     void SetMopubStatus(bool enabled) override { _driver.SetStatus(enabled); }
     /// Forgets all loaded ads and takes the units anew. This is what starts the ad service.
     void Restart() override;
+    /// Takes effect at once, for the ads asked for from now on.
+    void SetPersonalisedAds(bool personalised) { _driver.SetPersonalisedAds(personalised); }
 
     void RequestBanner(AdUnitId id, AdPosition at, MaxAdSize size) override { _driver.RequestBanner(id, at, size); }
     bool IsBannerReady(AdUnitId id) const override { return _driver.IsBannerReady(id); }
