@@ -40,6 +40,17 @@ TEST_F(ExtractionTest, TheToolKeepsToItsPartAndGoesHomeHarmlessly) {
     EXPECT_FALSE(Tool().Object().Require<BoxCollider>().IsEnabled());
 }
 
+TEST_F(ExtractionTest, ATapShorterThanTheLeanStillPutsTheToolAway) {
+    StartLevel(Ma);
+    RunSeconds(0.5);
+    Input::Feed::FingerDown(0, {300, 500});
+    RunSeconds(0.1);
+    Input::Feed::FingerUp(0);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Tool().Object().Require<BoxCollider>().IsEnabled());
+    EXPECT_THAT(Tool().Object().EulerAngles(), IsNear(Tool().initTransform->EulerAngles(), 1e-2f));
+}
+
 TEST_F(ExtractionTest, APartEmptiedOutOfTurnCountsOnceAndLeavesTheRestInReach) {
     StartLevel(Md);
     bool finished = false;

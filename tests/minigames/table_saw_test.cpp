@@ -40,6 +40,27 @@ TEST_F(TableSawTest, EveryLevelIsWonByTouchAlone) {
     ExpectWonByTouchAlone({Ja, Jb, Jc, Jd, Je});
 }
 
+TEST_F(TableSawTest, TheHintComesBackAfterALetGoUntilTwoCutsHaveBeenMade) {
+    Begin(Ja);
+    const auto shown = [] { return Scenes::FindObject("TutorialHand") != nullptr; };
+    RunSeconds(0.5);
+    EXPECT_TRUE(shown());
+    const float whole = Length();
+    Drag({{600, 800}, {400, 800}, {400, 1400}}, 20);
+    const float once = Length();
+    EXPECT_LT(once, whole);
+    EXPECT_FALSE(shown());
+    RunSeconds(0.8);
+    EXPECT_FALSE(shown()) << "the player gets a moment first";
+    RunSeconds(0.8);
+    EXPECT_TRUE(shown());
+
+    Drag({{600, 1400}, {600, 800}, {400, 800}, {400, 1400}}, 20);
+    EXPECT_LT(Length(), once);
+    RunSeconds(2);
+    EXPECT_FALSE(shown());
+}
+
 TEST_F(TableSawTest, CuttingThroughTheHandFailsAndEarnsAPlaster) {
     EXPECT_EQ(Outcome(Ja, BotKind::Lose), false);
     EXPECT_TRUE(RunUntil([] { return GameDataManager::CurrentHandPlasterIndex() == 0; }, 5));

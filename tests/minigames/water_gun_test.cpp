@@ -3,6 +3,8 @@
 #include "engine/input/input.h"
 #include "engine/paint/change_counter.h"
 #include "engine/paint/paint_brush.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/line_renderer.h"
 #include "minigames/water_gun/cleaning_sander_canvas_bar.h"
 #include "minigames/water_gun/water_gun_controller.h"
 #include "support/engine_fixture.h"
@@ -40,6 +42,21 @@ TEST_F(WaterGunTest, OnlyWhatTheJetStrikesComesCleanAndTheBarFollows) {
     Input::Feed::FingerUp(0);
     RunSeconds(0.1);
     EXPECT_EQ(Scenes::Find<PaintBrush>(), nullptr);
+}
+
+TEST_F(WaterGunTest, TheWaterStopsWhenTheFingerLiftsHoweverShortTheTap) {
+    StartLevel(LevelIDs::Ba);
+    RunSeconds(1);
+    const WaterGunController& gun = *Scenes::Find<WaterGunController>();
+    const ChangeCounter& counter = *Scenes::Find<CleaningSanderCanvasBar>()->_counterBehaviour->Counter;
+    Input::Feed::FingerDown(0, {540, 700});
+    RunSeconds(0.1);
+    Input::Feed::FingerUp(0);
+    RunSeconds(0.5);
+    EXPECT_FALSE(gun._painter->IsActive());
+    EXPECT_EQ(counter.Count(), 0);
+    EXPECT_EQ(gun._waterParticle->Rate(), 0);
+    for (const LineRenderer* stream : gun._object->GetAllInChildren<LineRenderer>()) EXPECT_FALSE(stream->IsEnabled());
 }
 
 TEST_F(WaterGunTest, ADragRightAndUpMovesAndTiltsTheGunWithinItsLimits) {

@@ -96,6 +96,7 @@ AnimationClip Flinch(SceneObject& arm, MeshRenderer& skin, ParticleSystem& stars
 
 HandBehaviour& AddHand(SceneObject& parent, Vector3 fingertips) {
     constexpr int kPlasterCount = 5;
+    constexpr float kWithdrawSeconds = 0.5f;
     SceneObject& object = parent.AddChild("Hand", fingertips);
     SceneObject& arm = object.AddChild("Arm");
     MeshRenderer& skin = AddMesh(arm, "Skin", MeshCache::Get("hand", SkinMesh));
@@ -114,8 +115,11 @@ HandBehaviour& AddHand(SceneObject& parent, Vector3 fingertips) {
     animator.AddState("Rest");
     animator.AddState("Hurt", Flinch(arm, skin, AddSparkles(object, {0, 0.12f, -0.08f}, 0.8f, Palette::kYellow)))
         .OnTrigger(HandBehaviour::Hurt);
-    animator.AddState("Withdraw", AnimationClip(0.5f).Position(arm, {{0, {}}, {0.5f, {0, 0.15f, -2.4f}, Ease::InQuad}}))
-        .OnTrigger("Withdraw");
+    // Out of the picture by the end, where only its shadow would still show.
+    AnimationClip withdraw(kWithdrawSeconds);
+    withdraw.Position(arm, {{0, {}}, {kWithdrawSeconds, {0, 0.15f, -2.4f}, Ease::InQuad}})
+        .Call(kWithdrawSeconds, [&arm] { arm.SetActive(false); });
+    animator.AddState("Withdraw", withdraw).OnTrigger("Withdraw");
     hand.Animator = animator;
     return hand;
 }

@@ -224,6 +224,26 @@ void RigCamera(SceneObject& camera) {
     camera.SetParent(rig.SetLocalRotation(camera.LocalRotation()));
 }
 
+/// Quick taps at one place, the hand rising clear between them, and then a rest: a hold would crush only once.
+std::vector<HandPhase> Taps(Vector3 place) {
+    constexpr int kTaps = 3;
+    constexpr float kPressSeconds = 0.3f;
+    constexpr float kLiftSeconds = 0.14f;
+    constexpr float kRestSeconds = 0.7f;
+    const Vector3 lifted = place + Vector3(0.15f, 0.8f, 0);
+    const auto hover = [](Vector3 from, Vector3 to, float seconds) {
+        return HandPhase{HandActionTypes::Free, from, to, LoopTypes::None, seconds};
+    };
+    std::vector<HandPhase> phases;
+    for (int tap = 0; tap < kTaps; ++tap) {
+        phases.push_back({HandActionTypes::Click, place, place, LoopTypes::None, kPressSeconds});
+        phases.push_back(hover(place, lifted, kLiftSeconds));
+        if (tap + 1 < kTaps) phases.push_back(hover(lifted, place, kLiftSeconds));
+    }
+    phases.push_back(hover(lifted, lifted, kRestSeconds));
+    return phases;
+}
+
 void BuildScene(SceneObject& root) {
     // The press stands clear of the side buttons and the bar, from 3:4 to 9:21.
     const CameraPose pose{.target = {-0.5f, 1.6f, 0.2f}, .distance = 12.4f, .pitch = 24, .yaw = kCameraYaw};
@@ -235,8 +255,7 @@ void BuildScene(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
-    const HandPhase hint{.action = HandActionTypes::Click, .from = {1.05f, 0.35f, 0.35f}, .seconds = 0.5f};
-    AddTouchHint(bridge, hint);
+    AddTouchHint(bridge, Taps({1.05f, 0.35f, 0.35f}));
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "content/cleaning/loose_pieces.h"
 #include "content/common/effects.h"
+#include "content/common/hint_demo.h"
 #include "content/common/stage.h"
 #include "content/extraction/produce.h"
 #include "content/screens/mini_game_widgets.h"
+#include "core/framework/touch_hint.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -23,6 +25,9 @@ constexpr float kSecondsPerTurn = 2.6f;
 constexpr float kMargin = 0.1f;
 const Vector3 kRestPlace{-0.12f, 0, -1.14f};
 const Vector3 kRestAngles{-12, -84, 0};
+constexpr float kHintStrokeSeconds = 1.2f;
+/// A dragging hand waits this long before each stroke and after it.
+constexpr float kHintPauseSeconds = 1;
 
 const StageSetup kStage{.camera = {.target = {0, 0.25f, -0.08f}, .distance = 5.3f, .pitch = 56},
                         .floor = {0, kFloorY, 0},
@@ -86,7 +91,8 @@ ASMR_ExtracterBehaviour& AddTool(SceneObject& root, const Produce& produce) {
     const MeshPtr mesh =
         knife ? MeshCache::Get("extraction/knife", KnifeMesh) : MeshCache::Get("extraction/spoon", SpoonMesh);
     const Vector3 rest = kRestPlace + Math::kUp * produce.workHeight;
-    SceneObject& object = AddMesh(root, "Tool", mesh, rest).Object().SetLocalEulerAngles(kRestAngles);
+    SceneObject& object = root.AddChild("Tool", rest).SetLocalEulerAngles(kRestAngles);
+    AddMesh(object, "Look", mesh);
     object.Add<BoxCollider>(knife ? Vector3(0.16f, 0.2f, 0.2f) : Vector3(0.2f, 0.3f, 0.22f)).IsTrigger = true;
     auto& tool = object.Add<ASMR_ExtracterBehaviour>();
     tool.Type = knife ? ASMR_ExtracterBehaviour::Type::Knife : ASMR_ExtracterBehaviour::Type::Spoon;
@@ -176,16 +182,49 @@ ASMR_ExtractingLevelManager& BuildLevel(SceneObject& root, const Produce& produc
     return level;
 }
 
+/// Wherever the finger comes down, the tool swells for a moment as it is taken up.
+void AddGrip(ASMR_ExtractingInputManager& input, ASMR_ExtracterBehaviour& tool) {
+    constexpr float kSwell = 1.15f;
+    constexpr float kSwellSeconds = 0.09f;
+    SceneObject& look = *tool.Object().Find("Look");
+    input.OnSelect.Subscribe(look, [&look, &tool](const PointerEventData&) {
+        if (!tool.Enabled) return;
+        look.SetLocalScale(1);
+        Tween::Scale(look, kSwell, kSwellSeconds).Ease(Ease::OutQuad).PingPong(1);
+    });
+}
+
+/// The hand drags on the board beside the tool, and the tool goes along with it: it keeps its distance from the finger.
+void AddHint(ASMR_ExtractingBridger& bridge) {
+    const Vector3 press = kRestPlace + Vector3(0.75f, 0.4f, 0.05f);
+    const Vector3 stroke{-0.2f, 0, 1.25f};
+    const HandPhase sweep{.from = press, .to = press + stroke, .seconds = kHintStrokeSeconds};
+    TouchHint& hint = AddTouchHint(bridge, sweep);
+    auto& demo = hint.Object().Add<HintDemo>();
+    demo.offset = stroke;
+    demo.waitSeconds = demo.holdSeconds = kHintPauseSeconds;
+    demo.strokeSeconds = kHintStrokeSeconds;
+    hint.Showing.Subscribe(demo, [&demo, &bridge] {
+        const auto* tool = bridge.Object().GetInChildren<ASMR_ExtracterBehaviour>();
+        if (!tool) return;
+        demo.look = tool->Object().Find("Look");
+        demo.Play();
+    });
+    hint.Stopped.Subscribe(demo, &HintDemo::Stop);
+}
+
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<ASMR_ExtractingBridger>(root, kStage);
     AddBoard(bridge.Object());
     bridge.InputManager = AddTouchInput<ASMR_ExtractingInputManager>(*bridge.Canvas);
     for (const auto produce : {Pomegranate, Corn, Watermelon, Peas}) {
-        bridge.Levels.push_back(
-            [produce](SceneObject& level) -> ASMR_ExtractingLevelManager& { return BuildLevel(level, produce()); });
+        bridge.Levels.push_back([produce, &bridge](SceneObject& level) -> ASMR_ExtractingLevelManager& {
+            ASMR_ExtractingLevelManager& built = BuildLevel(level, produce());
+            AddGrip(*bridge.InputManager, *built.ExtracterBehaviour);
+            return built;
+        });
     }
-    const HandPhase sweep{.from = kRestPlace + Vector3(0, 0.4f, 0), .to = Vector3(-0.3f, 0.4f, 0.5f)};
-    AddTouchHint(bridge, sweep);
+    AddHint(bridge);
 }
 
 MiniGameManager& BuildManager(SceneObject& root) {

@@ -77,8 +77,12 @@ EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, con
     return tutorial;
 }
 
-void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
-    AddTutorial(bridge.Object(), bridge.Camera, {phase}).Object().Add<TouchHint>();
+TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases) {
+    return AddTutorial(bridge.Object(), bridge.Camera, phases).Object().Add<TouchHint>();
+}
+
+TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
+    return AddTouchHint(bridge, std::vector{phase});
 }
 
 }  // namespace Content

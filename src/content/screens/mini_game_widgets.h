@@ -6,6 +6,8 @@
 #include "core/framework/easy_tutorial_handler.h"
 #include "core/framework/mini_game_scene_bridging_manager.h"
 
+class TouchHint;
+
 /// Ready-made pieces for mini-game scenes.
 namespace Content {
 
@@ -30,7 +32,8 @@ struct HandPhase {
 /// `ShowWithCustomCamera`.
 EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, const std::vector<HandPhase>& phases);
 
-/// A tutorial of one phase in the space of the bridge's object, shown until the player first presses the game.
-void AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase);
+/// A tutorial in the space of the bridge's object, whose phases show in turn until the player first presses the game.
+TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases);
+TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase);
 
 }  // namespace Content

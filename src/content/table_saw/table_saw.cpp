@@ -6,6 +6,7 @@
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/table_saw/saw_camera.h"
+#include "content/table_saw/saw_hint.h"
 #include "content/table_saw/saw_models.h"
 #include "content/table_saw/workpieces.h"
 #include "engine/animation/animator.h"
@@ -156,6 +157,28 @@ MiniGameManager& BuildManager(SceneObject& root) {
     return manager;
 }
 
+/// The strokes of a cut, each followed by the hand lifted for a moment; their places are the hint's to set.
+void AddHint(SceneObject& level, Handle<Camera> camera, SliceObjectController& board) {
+    constexpr float kPushSeconds = 0.8f;
+    constexpr float kSlideSeconds = 0.6f;
+    constexpr float kLiftSeconds = 0.35f;
+    constexpr float kRestSeconds = 1;
+    const auto stroke = [](float seconds) { return HandPhase{.loop = LoopTypes::None, .seconds = seconds}; };
+    const auto lift = [](float seconds) {
+        return HandPhase{.action = HandActionTypes::Free, .loop = LoopTypes::None, .seconds = seconds};
+    };
+    const std::vector phases{stroke(kPushSeconds),  lift(kLiftSeconds), stroke(kPushSeconds), lift(kLiftSeconds),
+                             stroke(kSlideSeconds), lift(kLiftSeconds), stroke(kPushSeconds), lift(kRestSeconds)};
+    SceneObject& tutorial = AddTutorial(level, camera, phases).Object();
+    auto& hint = tutorial.Add<SawHint>();
+    hint.board = board;
+    // Beside the board on the near side, pushed as far as the blade.
+    hint.press = {-0.7f, 0.6f, 2.25f};
+    hint.push = {2.6f, 0, 0.3f};
+    hint.toFence = {0, 0, 1};
+    tutorial.Add<TouchHint>();
+}
+
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<SliceBridge>(root, kStage);
     bridge.Camera->castsPointerRays = true;
@@ -165,14 +188,13 @@ void BuildScene(SceneObject& root) {
     auto& camera = bridge.Camera->Object().Add<SawCamera>();
     camera.saw = kSaw;
     for (const Workpiece& workpiece : Workpieces()) {
-        bridge.Levels.push_back([workpiece, &dust, &camera](SceneObject& level) -> SliceObjectController& {
+        bridge.Levels.push_back([workpiece, &dust, &camera, &bridge](SceneObject& level) -> SliceObjectController& {
             dust.settings.colors = workpiece.dust;
             camera.board = BuildLevel(level, workpiece);
+            AddHint(level, bridge.Camera, *camera.board);
             return *camera.board;
         });
     }
-    const HandPhase push{.from = kSaw + Vector3(-3, 0.6f, -1.6f), .to = kSaw + Vector3(0, 0.6f, -1)};
-    AddTouchHint(bridge, push);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "content/common/effects.h"
 #include "content/common/framing.h"
+#include "content/common/hint_demo.h"
 #include "content/common/stage.h"
 #include "content/screens/mini_game_widgets.h"
 #include "content/water_gun/models.h"
@@ -28,10 +29,16 @@ using namespace Palette;
 using MiniGame::SpinningSanderCleaning_Minigame::Scripts::CleaningSanderCanvasBar;
 
 constexpr int kPrize = 60;
-/// The share of the mud that must go; the rest is rinsed off at the end. It spares the tail, a twentieth of the duck,
-/// which the jet only reaches with the gun held against its stop.
-constexpr float kCleanEnough = 0.92f;
+/// The share of the mud that must go; the rest is rinsed off at the end. It spares the last scraps at the duck's
+/// edges, which the jet reaches only with the gun against its stops.
+constexpr float kCleanEnough = 0.9f;
 constexpr float kWaterY = -0.7f;
+constexpr float kStepSize = 0.0012f;
+/// About the pixels of the hint's stroke across the duck.
+constexpr float kHintDrag = 420;
+constexpr float kHintStrokeSeconds = 0.8f;
+/// How long each of the tutorial's two phases shows.
+constexpr float kHintTurnSeconds = 1;
 constexpr float kJetRange = 4;
 constexpr Color kWater = Color::Hex(0x7FD4FF);
 const Vector3 kGunStart{-1.7f, -0.12f, -0.02f};
@@ -76,22 +83,46 @@ LineRenderer& AddStream(SceneObject& nozzle, float width, Color color, int order
     return stream;
 }
 
+/// Slides the gun along with the hand of its scene's tutorial, away from the finger, as a drag anywhere moves it.
+class GunDemo : public HintDemo {
+protected:
+    void Start() override {
+        const auto* manager = Object().GetInParents<SpinningSanderCleaningMinigameManager>();
+        if (!manager) return;
+        const auto* bridge =
+            dynamic_cast<const SpinningSanderBridgingCleaningManager*>(manager->BridgingManager().Get());
+        if (!bridge) return;
+        TutorialHandler& tutorial = *bridge->TutorialHandler;
+        tutorial.Started.Subscribe(*this, &HintDemo::Play);
+        tutorial.Stopped.Subscribe(*this, &HintDemo::Stop);
+    }
+};
+
+void AddDemo(SceneObject& root, SceneObject& nozzle) {
+    auto& demo = root.Add<GunDemo>();
+    demo.look = nozzle;
+    demo.offset = {0, 0, kHintDrag * kStepSize};
+    demo.strokeSeconds = kHintStrokeSeconds;
+    demo.holdSeconds = kHintTurnSeconds - kHintStrokeSeconds;
+    demo.pingPong = true;
+}
+
 CleaningLevelDataManager& BuildLevel(SceneObject& root) {
     auto& gun = root.Add<WaterGunController>();
     gun._object = root.AddChild("Gun", kGunStart);
     gun._targetPosWithoutLerp = root.AddChild("Target");
-    gun._stepSize = 0.0012f;
+    gun._stepSize = kStepSize;
     gun._xMin = kGunStart.y - 0.36f;
-    gun._xMax = kGunStart.y + 0.36f;
-    gun._yMin = -0.62f;
-    gun._yMax = 0.62f;
+    gun._xMax = kGunStart.y + 0.16f;
+    gun._yMin = -0.2f;
+    gun._yMax = 0.8f;
 
-    SceneObject& nozzle = gun._object->AddChild("Nozzle").SetLocalEulerAngles({-10, 87, 0});
+    SceneObject& nozzle = gun._object->AddChild("Nozzle").SetLocalEulerAngles({-10, 93, 0});
     // Held askew about its tip, since from straight behind it would not look like a gun.
     AddMesh(nozzle, "Body", GunMesh()).Object().SetLocalEulerAngles({4, -24, -24});
     auto& brush = nozzle.AddChild("Painter").SetActive(false).Add<PaintBrush>();
     brush.RayLength = kJetRange;
-    brush.Reach = {0.22f, 0.22f, 0.5f};
+    brush.Reach = {0.3f, 0.3f, 0.5f};
     gun._painter = brush.Object();
     gun._waterParticle = AddParticles(nozzle, "Water", {}, Math::kForward,
                                       {.mesh = DropletMesh(),
@@ -109,6 +140,8 @@ CleaningLevelDataManager& BuildLevel(SceneObject& root) {
                     AddStream(nozzle, 0.06f, kWhite.WithAlpha(0.85f), 1)};
     jet._splash = AddSplash(root);
     jet._range = kJetRange;
+
+    AddDemo(root, nozzle);
 
     auto& level = root.Add<CleaningLevelDataManager>();
     level.Controller = gun;
@@ -162,12 +195,12 @@ void AddBar(Canvas& canvas, ChangeCounterBehaviour& goal) {
     bar._canvasElements = {elements.Amount, elements.Bar};
 }
 
+/// The two phases take turns each second: a drag across the duck one way, then back.
 void AddHints(SpinningSanderBridgingCleaningManager& bridge) {
-    const HandPhase across{
-        .from = {-1, -0.3f, 0.5f}, .to = Vector3(-1, -0.3f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
-    const HandPhase up{
-        .from = {-1, -0.4f, -0.5f}, .to = Vector3(-1, 0.4f, -0.5f), .loop = LoopTypes::PingPong, .seconds = 0.5f};
-    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {across, across, up});
+    const Vector3 right{-0.8f, 0.05f, -0.45f}, left{-0.8f, 0.05f, 0.45f};
+    const HandPhase leftward{.from = right, .to = left, .loop = LoopTypes::None, .seconds = kHintStrokeSeconds};
+    const HandPhase rightward{.from = left, .to = right, .loop = LoopTypes::None, .seconds = kHintStrokeSeconds};
+    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {leftward, leftward, rightward});
     bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
     bridge.TutorialHandler->_easyTutorialHandler = phases;
 }

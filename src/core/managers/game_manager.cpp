@@ -37,6 +37,8 @@ void GameManager::OnCreate() {
 // Subscribed before any manager's, so each of these is the first handler of its event.
 void GameManager::SubscribeLevelHandlers() {
     LevelEndPopupUI::NextLevelClicked.Subscribe(*this, [this] { _levelManager->LoadNextLevel(); });
+    // A finished level's confetti does not fall into the next one.
+    LevelManager::LevelDataLoaded.Subscribe(*this, [this](bool) { _uIManager->EndParticleTransitions(); });
     LevelManager::LevelSessionCompleted.Subscribe(*this, [this](LevelCompletion parameters) {
         _uIManager->ChangeToPopup(PopupTypes::LevelEndPopup, parameters);
     });

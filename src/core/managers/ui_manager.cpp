@@ -7,6 +7,7 @@
 #include "engine/canvas/text.h"
 #include "ui/overlays/floating_overlays_handler.h"
 #include "ui/panels/game_panel_ui.h"
+#include "ui/transitions/transitions.h"
 
 namespace Managers {
 namespace {
@@ -126,6 +127,12 @@ void UIManager::ShowTransition(TransitionParticleTypes transitionType) {
     const bool isAny = static_cast<int>(transitionType) < 0;
     const auto chosen = isAny ? Extensions::PickRandom(_defaultTransitions) : transitionType;
     if (chosen) Registered(_transitions, *chosen).Open();
+}
+
+void UIManager::EndParticleTransitions() {
+    for (const auto& [type, transition] : _transitions) {
+        if (dynamic_cast<UI::Transition::TransitionParticleUI*>(transition.Get())) transition->Close();
+    }
 }
 
 void UIManager::ShowFeedBackText(const std::string& message) {

@@ -58,6 +58,8 @@ public:
 
     bool IsOverlayOpen(OverlayTypes overlayType) const;
     void ShowTransition(TransitionParticleTypes transitionType);
+    /// Clears the particle transitions that are still playing, as the picture they were shown over goes.
+    void EndParticleTransitions();
     void ShowFeedBackText(const std::string& message);
 
     UI::Panels::GamePanelUI& GamePanel() const;

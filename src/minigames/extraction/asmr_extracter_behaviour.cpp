@@ -65,7 +65,8 @@ void ASMR_ExtracterBehaviour::OnDrag(const PointerEventData& data) {
 }
 
 void ASMR_ExtracterBehaviour::OnRelease(const PointerEventData&) {
-    if (!Enabled) return;
+    // A touch shorter than the lean still puts the tool away: only one that was ignored is ignored again.
+    if (!Enabled && !_collider->IsEnabled()) return;
     _collider->SetEnabled(false);
     LeanToTarget(nullptr);
 }

@@ -20,6 +20,7 @@ void TutorialHandler::ShowTutorial(int /*index*/, Camera& cam, MiniGameTypes typ
     _tutoPlaying = true;
     if (tutorialType == TutorialType::Single) _easyTutorialHandler->ShowWithCustomCamera(0, cam, 0);
     if (tutorialType == TutorialType::Double) Alternate(1, 2);
+    Started.Raise();
 }
 
 void TutorialHandler::Alternate(int phase, int nextPhase) {
@@ -33,6 +34,7 @@ void TutorialHandler::StopTutorial() {
     if (!_tutoPlaying) return;
     _delayTween.Cancel(false);
     _easyTutorialHandler->Finish();
+    Stopped.Raise();
 }
 
 void TutorialHandler::SetPassed() {

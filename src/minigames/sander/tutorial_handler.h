@@ -22,6 +22,10 @@ public:
     // Set by the scene.
     Handle<EasyTutorialHandler> _easyTutorialHandler;
 
+    /// Raised as a tutorial starts, and as it is stopped, for a scene that acts along with the hand.
+    Event<> Started;
+    Event<> Stopped;
+
     void ShowTutorial(int index, Camera& cam, MiniGameTypes type, TutorialType tutorialType);
     void StopTutorial();
     /// Marks the tutorial last asked for as shown, and saves that at once.

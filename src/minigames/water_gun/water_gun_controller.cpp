@@ -49,7 +49,7 @@ void WaterGunController::OnObjectSelected() {
     VibrationManager::ContinuousHaptic(kRumbleIntensity, kRumbleSharpness, kRumbleSeconds);
     Emit(kDropsPerSecond);
     if (std::exchange(_painterActive, true)) return;
-    Delay(*this, kFlightSeconds, [this] {
+    _painterStart = Delay(*this, kFlightSeconds, [this] {
         _painter->SetActive(true);
         _painterActive = false;
     });
@@ -58,6 +58,9 @@ void WaterGunController::OnObjectSelected() {
 void WaterGunController::OnObjectRelease() {
     if (!IsEnabled()) return;
     StopRumble();
+    // However short the touch, the water stops with it.
+    _painterStart.Cancel();
+    _painterActive = false;
     _painter->SetActive(false);
     Emit(0);
 }

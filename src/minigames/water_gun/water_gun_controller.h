@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/framework/input_relay.h"
+#include "engine/time/tween.h"
 
 class ParticleSystem;
 
@@ -50,6 +51,7 @@ private:
     bool _enabled = false;
     /// The water is on its way: the painter is about to start.
     bool _painterActive = false;
+    Tween _painterStart;
 };
 
 }  // namespace MiniGame::SpinningSanderCleaning_Minigame

@@ -85,6 +85,17 @@ TEST_F(LevelFlowTest, AWonLevelPaysSavesAndLeadsToTheNext) {
     EXPECT_EQ(TextOf("Amount"), "30");
 }
 
+TEST_F(LevelFlowTest, TheConfettiOfAWonLevelEndsAsTheNextLevelLoads) {
+    StartGame({"Ga", "Ca"});
+    const TransitionUI& confetti = *GameManager::UIManager().Transitions().at(TransitionParticleTypes::HeavenParticles);
+    Game().FinishMiniGame(true);
+    SecondsUntilEvent("completed");
+    RunSeconds(0.2);
+    EXPECT_TRUE(confetti.IsOpen());
+    SecondsUntilEvent("loaded");
+    EXPECT_FALSE(confetti.IsOpen());
+}
+
 TEST_F(LevelFlowTest, ALostLevelAdvancesUnpaidAndUncheered) {
     StartGame();
     Game().FinishMiniGame(false);
