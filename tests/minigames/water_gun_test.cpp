@@ -34,9 +34,10 @@ TEST_F(WaterGunTest, OnlyWhatTheJetStrikesComesCleanAndTheBarFollows) {
     EXPECT_FLOAT_EQ(bar._canvasElements.Bar->fillAmount, counter.Count() / bar._counterBehaviour->PaintValue);
 
     PaintableTexture& mud = *counter.Surface;
-    const Vector3 struck = mud.Object().InverseTransformPoint(Scenes::Find<PaintBrush>()->Tip().value());
-    const auto elsewhere =
-        mud.TexelsWhere([&](Vector3 point) { return glm::distance(Vector2(point), Vector2(struck)) > 0.35f; });
+    const PaintBrush& brush = *Scenes::Find<PaintBrush>();
+    const Vector3 struck = mud.Object().InverseTransformPoint(brush.Tip().value());
+    const float reach = std::max({brush.Reach.x, brush.Reach.y, brush.Reach.z});
+    const auto elsewhere = mud.TexelsWhere([&](Vector3 point) { return glm::distance(point, struck) > reach; });
     EXPECT_TRUE(std::ranges::none_of(elsewhere, [&](auto texel) { return mud.Mask()[texel] > 0; }));
 
     Input::Feed::FingerUp(0);
@@ -70,6 +71,29 @@ TEST_F(WaterGunTest, ADragRightAndUpMovesAndTiltsTheGunWithinItsLimits) {
     RunSeconds(1);
     EXPECT_THAT(gun._object->Position(), IsNear(Vector3(x, gun._xMax, gun._yMin), 1e-2f));
     EXPECT_THAT(Vector2(gun._object->EulerAngles().y, gun._object->EulerAngles().z), IsNear(Vector2(7.5f, 20), 1e-2f));
+}
+
+TEST_F(WaterGunTest, PlainSeparateSweepsFinishTheDuck) {
+    StartLevel(LevelIDs::Ba);
+    RunSeconds(1);
+    const WaterGunController& gun = *Scenes::Find<WaterGunController>();
+    const Image& bar = *Scenes::Find<CleaningSanderCanvasBar>()->_canvasElements.Bar;
+    // Each drag is one stroke at a person's pace, a row lower (or higher) than the last. The person sweeps one way
+    // until the gun stops, then back; likewise down and up.
+    constexpr int kStrokeFrames = 36, kRow = 50, kPlentyOfDrags = 25;
+    float side = -1, rise = 1;
+    int drags = 0;
+    for (; drags < kPlentyOfDrags && bar.fillAmount < 1; ++drags) {
+        const float length = 300 + 60.0f * static_cast<float>(drags % 4);
+        const Vector2 from(540 - side * length / 2, 600);
+        Drag({from, from + Vector2(side * length / 2, rise * kRow / 2), from + Vector2(side * length, rise * kRow)},
+             kStrokeFrames / 2);
+        RunSeconds(0.3);
+        const Vector3 heading = gun._targetPosWithoutLerp->Position();
+        if (side < 0 ? heading.z >= gun._yMax : heading.z <= gun._yMin) side = -side;
+        if (rise > 0 ? heading.y >= gun._xMax : heading.y <= gun._xMin) rise = -rise;
+    }
+    EXPECT_EQ(bar.fillAmount, 1) << "after " << drags << " drags";
 }
 
 using WaterGunBarTest = EngineFixture;

@@ -29,8 +29,8 @@ using namespace Palette;
 using MiniGame::SpinningSanderCleaning_Minigame::Scripts::CleaningSanderCanvasBar;
 
 constexpr int kPrize = 60;
-/// The share of the mud that must go; the rest is rinsed off at the end. It spares the last scraps at the duck's
-/// edges, which the jet reaches only with the gun against its stops.
+/// The share of the mud that must go; the rest is rinsed off at the end. It spares the last scraps, so that the last
+/// few percent are not a hunt.
 constexpr float kCleanEnough = 0.9f;
 constexpr float kWaterY = -0.7f;
 constexpr float kStepSize = 0.0012f;
@@ -41,7 +41,18 @@ constexpr float kHintStrokeSeconds = 0.8f;
 constexpr float kHintTurnSeconds = 1;
 constexpr float kJetRange = 4;
 constexpr Color kWater = Color::Hex(0x7FD4FF);
-const Vector3 kGunStart{-1.7f, -0.12f, -0.02f};
+const Vector3 kGunStart{-1.7f, -0.12f, 0.1f};
+/// How far the gun slides, in metres below and above its start. At the top, tilted up, it reaches the hat.
+constexpr float kSlideDown = 0.36f;
+constexpr float kSlideUp = 0.32f;
+/// How far it slides from side to side. Its stops lie where, tilted the way the drag went, it reaches past the beak
+/// and the tail, and it stays in view from 3:4 to 9:21.
+constexpr float kRightStop = -0.3f;
+constexpr float kLeftStop = 0.7f;
+/// Turned a little toward the tail, so that the gun reaches it without leaving the screen at the right.
+const Vector3 kNozzleTurn{-10, 97, 0};
+/// Across, up and along the jet: a stroke of a person's thumb cleans a band of about the hat's width.
+const Vector3 kSplashReach{0.35f, 0.32f, 0.5f};
 
 // The gun points along +x, so that is the way the camera looks.
 const StageSetup kStage{.camera = {.target = {0, -0.12f, -0.1f}, .distance = 6, .pitch = 19, .yaw = 100},
@@ -112,17 +123,17 @@ CleaningLevelDataManager& BuildLevel(SceneObject& root) {
     gun._object = root.AddChild("Gun", kGunStart);
     gun._targetPosWithoutLerp = root.AddChild("Target");
     gun._stepSize = kStepSize;
-    gun._xMin = kGunStart.y - 0.36f;
-    gun._xMax = kGunStart.y + 0.16f;
-    gun._yMin = -0.2f;
-    gun._yMax = 0.8f;
+    gun._xMin = kGunStart.y - kSlideDown;
+    gun._xMax = kGunStart.y + kSlideUp;
+    gun._yMin = kRightStop;
+    gun._yMax = kLeftStop;
 
-    SceneObject& nozzle = gun._object->AddChild("Nozzle").SetLocalEulerAngles({-10, 93, 0});
+    SceneObject& nozzle = gun._object->AddChild("Nozzle").SetLocalEulerAngles(kNozzleTurn);
     // Held askew about its tip, since from straight behind it would not look like a gun.
     AddMesh(nozzle, "Body", GunMesh()).Object().SetLocalEulerAngles({4, -24, -24});
     auto& brush = nozzle.AddChild("Painter").SetActive(false).Add<PaintBrush>();
     brush.RayLength = kJetRange;
-    brush.Reach = {0.3f, 0.3f, 0.5f};
+    brush.Reach = kSplashReach;
     gun._painter = brush.Object();
     gun._waterParticle = AddParticles(nozzle, "Water", {}, Math::kForward,
                                       {.mesh = DropletMesh(),
