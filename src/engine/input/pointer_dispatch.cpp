@@ -27,6 +27,9 @@ struct Finger {
 struct State {
     std::map<int, Finger> fingers;
     Handle<SceneObject> lastPressed;
+    int covers = 0;
+    /// Fingers that a cover came over, which lift when it has gone.
+    std::vector<Finger> heldBack;
 };
 
 std::vector<Handle<Component>> HandlersOn(const SceneObject& object) {
@@ -112,8 +115,22 @@ SceneObject* PressedBy(int fingerId) {
     return found == fingers.end() ? LastPressed() : found->second.pressed.Get();
 }
 
+Cover::Cover() {
+    State& state = PerRun<State>();
+    ++state.covers;
+    for (auto& [id, finger] : state.fingers) state.heldBack.push_back(std::move(finger));
+    state.fingers.clear();
+}
+
+Cover::~Cover() {
+    --PerRun<State>().covers;
+}
+
 void Dispatch() {
     State& state = PerRun<State>();
+    if (state.covers == 0) {
+        for (Finger& finger : std::exchange(state.heldBack, {})) Lift(finger, false);
+    }
     for (const Touch& touch : Input::Touches()) {
         Finger& finger = state.fingers[touch.id];
         const Handle<SceneObject> under = HandlerAt(touch.position);

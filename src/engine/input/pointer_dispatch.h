@@ -16,6 +16,16 @@ SceneObject* LastPressed();
 /// The object that holds this finger; `LastPressed` once it has lifted.
 SceneObject* PressedBy(int fingerId);
 
+/// While one exists, the fingers that were down when it came get no events: they lift, without a click, on the first
+/// frame after the last cover has gone. For a view that covers the game.
+class Cover {
+public:
+    Cover();
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+};
+
 /// For `Engine` only.
 void Dispatch();
 
