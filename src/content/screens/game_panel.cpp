@@ -1,5 +1,9 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
+#include "core/managers/micro_game_system_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
+#include "engine/app/screen.h"
+#include "engine/canvas/rect_transform.h"
 #include "ui/panels/game_panel_ui.h"
 
 namespace Content {
@@ -10,6 +14,13 @@ constexpr float kBarY = -108;
 constexpr float kLeftColumnX = 104;
 constexpr float kSwitchSide = 92;
 const Vector2 kPhrasePosition{0, -470};
+/// Over a reward game, whose heading and wheel pointer sit where a level's phrase would, the phrase goes into the top
+/// bar, which is empty there but for the money.
+const Vector2 kRewardGamePhrasePosition{-150, -96};
+constexpr float kRewardGamePhraseScale = 0.55f;
+/// In the chest room it goes just below the room's heading, above the chests.
+constexpr float kChestRoomPhraseScale = 0.5f;
+constexpr float kBelowChestRoomHeading = 44;
 
 /// A small disc, with a full-size area to press, whose two looks are `on` and `off`.
 Button& AddSwitch(SceneObject& parent, std::string name, float y, const char* onIcon, const char* offIcon,
@@ -42,8 +53,8 @@ void AddMoney(GamePanelUI& panel) {
     panel._currentPrimaryScoreText = Look::Label(pill, "Amount", Layout::Inset(94, 0, 22, 0), "0", 54);
     panel._currentPrimaryScoreText->wrap = false;
 
-    // In the gap between the pill and the bar, to the left of the key slots.
-    const Layout below = Layout::At(Anchor::kBottom, {-56, -32}, {190, 76});
+    // In the gap between the pill and the bar, to the left of the key slots; they come and go there, clear of the coin.
+    const Layout below = Layout::At(Anchor::kBottom, {-20, -26}, {190, 76});
     panel._gainedPrimaryScoreText = Look::Title(money, "Gain", below, "", 58);
     panel._gainedPrimaryScoreText->color = Palette::kYellow;
     panel._lostPrimaryScoreText = Look::Title(money, "Loss", below, "", 58);
@@ -57,19 +68,47 @@ void AddMoney(GamePanelUI& panel) {
     animator
         .AddState("Gain", AnimationClip(1)
                               .Scale(gain, comeAndGo)
-                              .Position(gain, {{0, {}}, {0.7f, {0, 4, 0}}, {1, {0, 70, 0}, Ease::InQuad}})
+                              .Position(gain, {{0, {0, -20, 0}}, {0.2f, {}, Ease::OutBack}})
                               .Scale(loss, {{0, 0}})
                               .Scale(coin, {{0, 1}, {0.12f, 1.4f}, {0.7f, 1, Ease::OutElastic}}))
         .OnTrigger("Gain");
     animator
         .AddState("Loss", AnimationClip(1)
                               .Scale(loss, comeAndGo)
-                              .Position(loss, {{0, {0, 50, 0}}, {0.5f, {}, Ease::OutQuad}})
+                              .Position(loss, {{0, {0, 20, 0}}, {0.5f, {}, Ease::OutQuad}})
                               .Scale(gain, {{0, 0}})
                               .Scale(coin, {{0, 1}, {0.12f, 0.8f}, {0.4f, 1, Ease::OutBack}}))
         .OnTrigger("Loss");
     panel._heavenScoreAnimator = animator;
 }
+
+/// Puts a phrase, or its stars, where it covers nothing that matters on the screen it is shown over.
+class PhraseSpot : public Component {
+protected:
+    void OnEnable() override {
+        RectTransform& place = Object().Require<RectTransform>();
+        const Handle<ChestRoom> room = RewardedKeysManager::ChestOpeningMetaMiniGameManager();
+        const SceneObject* heading =
+            room && room->Object().IsActiveInHierarchy() ? room->Object().Find("Banner") : nullptr;
+        const Handle<MicroGameSystemManager> host = MicroGameSystemManager::Instance();
+        const bool overRewardGame =
+            host && host->CurrentMicroGameManager && host->CurrentMicroGameManager->Object().IsActiveInHierarchy();
+        if (heading) {
+            const float below = ScreenRect(*heading).min.y - kBelowChestRoomHeading - Screen::Height();
+            Place(place, {0, below}, kChestRoomPhraseScale);
+        } else if (overRewardGame) {
+            Place(place, kRewardGamePhrasePosition, kRewardGamePhraseScale);
+        } else {
+            Place(place, kPhrasePosition, 1);
+        }
+    }
+
+private:
+    void Place(RectTransform& place, Vector2 offset, float scale) {
+        place.offset = offset;
+        Object().SetLocalScale(scale);
+    }
+};
 
 /// Stars that fly out from behind the phrase.
 void AddSmallBurst(GamePanelUI& panel) {
@@ -77,6 +116,7 @@ void AddSmallBurst(GamePanelUI& panel) {
     constexpr float kSeconds = 0.85f;
     SceneObject& burst = AddElement(panel.Object(), "Burst", Layout::At(Anchor::kTop, kPhrasePosition, {0, 0}));
     auto& relay = burst.SetActive(false).Add<AnimEventTriggerDetector>();
+    burst.Add<PhraseSpot>();
     AnimationClip play(kSeconds);
     for (int index = 0; index < kPieces; ++index) {
         const bool isStar = index % 2 == 0;
@@ -106,6 +146,7 @@ Phrase AddPhrase(SceneObject& parent, const std::string& trigger, Color color, K
     constexpr float kSeconds = 1.3f;
     SceneObject& phrase = AddElement(parent, trigger, Layout::At(Anchor::kTop, kPhrasePosition, {780, 220}));
     auto& relay = phrase.SetActive(false).Add<AnimEventTriggerDetector>();
+    phrase.Add<PhraseSpot>();
     Text& text = Look::Title(phrase, "Phrase", Layout::Fill(), "", 150);
     text.color = color;
     const Keyframes<float> size{{0, 0}, {0.3f, 1, Ease::OutBack}, {1.05f, 1.05f}, {kSeconds, 0, Ease::InBack}};
