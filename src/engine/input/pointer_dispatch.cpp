@@ -22,14 +22,16 @@ struct Finger {
     Handle<SceneObject> pressed;
     Handle<SceneObject> hovered;
     bool dragging = false;
+    /// Was down when a cover came: it gets no events until it lifts once the covers have gone.
+    bool heldBack = false;
 };
 
 struct State {
     std::map<int, Finger> fingers;
     Handle<SceneObject> lastPressed;
     int covers = 0;
-    /// Fingers that a cover came over, which lift when it has gone.
-    std::vector<Finger> heldBack;
+    /// Held-back fingers that have lifted, whose lift waits for the covers to go.
+    std::vector<Finger> liftsHeldBack;
 };
 
 std::vector<Handle<Component>> HandlersOn(const SceneObject& object) {
@@ -116,10 +118,10 @@ SceneObject* PressedBy(int fingerId) {
 }
 
 Cover::Cover() {
+    // A cover may come from inside a handler that `Dispatch` is calling, so the fingers stay where they are.
     State& state = PerRun<State>();
     ++state.covers;
-    for (auto& [id, finger] : state.fingers) state.heldBack.push_back(std::move(finger));
-    state.fingers.clear();
+    for (auto& [id, finger] : state.fingers) finger.heldBack = true;
 }
 
 Cover::~Cover() {
@@ -129,9 +131,17 @@ Cover::~Cover() {
 void Dispatch() {
     State& state = PerRun<State>();
     if (state.covers == 0) {
-        for (Finger& finger : std::exchange(state.heldBack, {})) Lift(finger, false);
+        for (auto& [id, finger] : state.fingers) finger.heldBack = false;
+        for (Finger& finger : std::exchange(state.liftsHeldBack, {})) Lift(finger, false);
     }
     for (const Touch& touch : Input::Touches()) {
+        if (const auto held = state.fingers.find(touch.id); held != state.fingers.end() && held->second.heldBack) {
+            if (touch.phase != Touch::Phase::Began && !touch.IsLifted()) continue;
+            state.liftsHeldBack.push_back(std::move(held->second));
+            state.fingers.erase(held);
+            if (touch.phase != Touch::Phase::Began) continue;
+        }
+        // A handler may put up a cover, which only marks the fingers, so this reference stays good.
         Finger& finger = state.fingers[touch.id];
         const Handle<SceneObject> under = HandlerAt(touch.position);
         if (touch.phase == Touch::Phase::Began) {
