@@ -150,6 +150,23 @@ TEST_F(KeysTest, ChestsPayOnceEvenWhenTheRoomClosesOnThem) {
     EXPECT_EQ(EventCount("UI_Screen_ChestRoom_Close"), 1);
 }
 
+TEST_F(KeysTest, ThePraiseForAChestStaysInTheBarAboveTheHeadingAndBesideTheLevel) {
+    EnterRoom();
+    for (int chest = 0; chest < static_cast<int>(std::size(kWindows)); ++chest) {
+        const glm::ivec2 window = kWindows[chest];
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        // Past the first row, which holds the chest that an advertisement opens.
+        TapChests(3 + chest, 1);
+        const Rect praise = ShownPraise();
+        EXPECT_GT(praise.min.y, ScreenRect(*Room().Object().Find("Banner")).max.y) << window.y;
+        EXPECT_LT(praise.max.x, ScreenRect(*Scenes::FindObject("Level")).min.x) << window.y;
+        EXPECT_LE(praise.max.y, Screen::Height()) << window.y;
+        EXPECT_GE(praise.min.x, 0) << window.y;
+        RunSeconds(2);
+    }
+}
+
 TEST_F(KeysTest, ARestartOrAFinishAtAnyPointOfAVisitGivesTheLevelBack) {
     for (const bool restarts : {true, false}) {
         // Opening, open, and closing.

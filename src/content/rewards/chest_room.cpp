@@ -22,6 +22,10 @@ constexpr float kOpenSeconds = 0.9f;
 constexpr float kBottomRowY = 300;
 /// Where the amount settles: over the open chest, high enough that the open lid of the chest in front leaves it seen.
 constexpr Vector3 kPrizeRest{0, 0.95f, -0.62f};
+/// The level's number stays in the bar above the room, so its heading comes lower on a wide screen than elsewhere, and
+/// where it always was on a 9:16 one: 298 game pixels from the top there, 243 at 3:4 and 367 at 9:21.
+constexpr Vector2 kHeadingAnchor{0.5f, 0.885f};
+constexpr Vector2 kHeadingOffset{0, -78};
 /// A little left of the shelves' middle, so that they stand clear of the side buttons.
 constexpr Vector3 kCameraTarget{-0.2f, 0.95f, 1};
 /// Wide enough for the shelves to leave the side buttons and the keys room on every shape of screen.
@@ -174,7 +178,7 @@ ChestRoom& AddChestRoom(SceneObject& root) {
     AddChests(room, showroom.world);
 
     SceneObject& canvas = showroom.canvas.Object();
-    AddBanner(canvas, "Pick a Chest!");
+    AddBanner(canvas, "Pick a Chest!", kHeadingAnchor, kHeadingOffset);
     for (const float x : {200.0f, 0.0f, -200.0f}) room._keyBehaviours.push_back(AddKey(canvas, x));
     room._noThanksButton =
         PoppingIn(AddNoThanksButton(canvas, Layout::At(Anchor::kBottom, {-300, kBottomRowY}, {380, 140})));

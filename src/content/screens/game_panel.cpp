@@ -14,13 +14,14 @@ constexpr float kBarY = -108;
 constexpr float kLeftColumnX = 104;
 constexpr float kSwitchSide = 92;
 const Vector2 kPhrasePosition{0, -470};
-/// Over a reward game, whose heading and wheel pointer sit where a level's phrase would, the phrase goes into the top
-/// bar, which is empty there but for the money.
-const Vector2 kRewardGamePhrasePosition{-150, -96};
-constexpr float kRewardGamePhraseScale = 0.55f;
-/// In the chest room it goes just below the room's heading, above the chests.
-constexpr float kChestRoomPhraseScale = 0.5f;
-constexpr float kBelowChestRoomHeading = 44;
+const Vector2 kPhraseSize{780, 220};
+/// The largest phrase over a reward screen, whose heading, wheel pointer or chests sit where a level's phrase would:
+/// there it goes into the top bar, at its left, above the heading.
+constexpr float kTopBarPhraseScale = 0.5f;
+/// Still readable.
+constexpr float kLeastTopBarPhraseScale = 0.3f;
+/// Game pixels that the phrase keeps from the screen's edge, the heading and what else is in the bar.
+constexpr float kPhraseClearance = 16;
 
 /// A small disc, with a full-size area to press, whose two looks are `on` and `off`.
 Button& AddSwitch(SceneObject& parent, std::string name, float y, const char* onIcon, const char* offIcon,
@@ -86,26 +87,39 @@ void AddMoney(GamePanelUI& panel) {
 class PhraseSpot : public Component {
 protected:
     void OnEnable() override {
-        RectTransform& place = Object().Require<RectTransform>();
-        const Handle<ChestRoom> room = RewardedKeysManager::ChestOpeningMetaMiniGameManager();
-        const SceneObject* heading =
-            room && room->Object().IsActiveInHierarchy() ? room->Object().Find("Banner") : nullptr;
-        const Handle<MicroGameSystemManager> host = MicroGameSystemManager::Instance();
-        const bool overRewardGame =
-            host && host->CurrentMicroGameManager && host->CurrentMicroGameManager->Object().IsActiveInHierarchy();
-        if (heading) {
-            const float below = ScreenRect(*heading).min.y - kBelowChestRoomHeading - Screen::Height();
-            Place(place, {0, below}, kChestRoomPhraseScale);
-        } else if (overRewardGame) {
-            Place(place, kRewardGamePhrasePosition, kRewardGamePhraseScale);
-        } else {
-            Place(place, kPhrasePosition, 1);
+        const SceneObject* heading = RewardScreenHeading();
+        if (!heading) {
+            Place(kPhrasePosition, 1);
+            return;
         }
+        // Left of the level's number where it shows, else left of the money.
+        const SceneObject& panel = *Object().Parent();
+        const SceneObject* title = panel.Find("Level");
+        const SceneObject* money = panel.Find("Money");
+        const SceneObject* neighbour = title && title->IsActiveInHierarchy() ? title : money;
+        const float right = neighbour ? ScreenRect(*neighbour).min.x : Screen::Width();
+        const float headingTop = Screen::Height() - ScreenRect(*heading).max.y;
+        const float fit = std::min({kTopBarPhraseScale, (right - 2 * kPhraseClearance) / kPhraseSize.x,
+                                    (headingTop - 2 * kPhraseClearance) / kPhraseSize.y});
+        const float scale = std::max(fit, kLeastTopBarPhraseScale);
+        const Vector2 size = kPhraseSize * scale;
+        const float fromTop = std::min(-kBarY, headingTop - kPhraseClearance - size.y / 2);
+        Place({kPhraseClearance + size.x / 2 - Screen::Width() / 2, -fromTop}, scale);
     }
 
 private:
-    void Place(RectTransform& place, Vector2 offset, float scale) {
-        place.offset = offset;
+    /// The heading of the chest room or of a reward game, if one is on show.
+    static const SceneObject* RewardScreenHeading() {
+        const Handle<ChestRoom> room = RewardedKeysManager::ChestOpeningMetaMiniGameManager();
+        if (room && room->Object().IsActiveInHierarchy()) return room->Object().Find("Banner");
+        const Handle<MicroGameSystemManager> host = MicroGameSystemManager::Instance();
+        const bool overRewardGame =
+            host && host->CurrentMicroGameManager && host->CurrentMicroGameManager->Object().IsActiveInHierarchy();
+        return overRewardGame ? host->CurrentMicroGameManager->Object().Find("Banner") : nullptr;
+    }
+
+    void Place(Vector2 offset, float scale) {
+        Object().Require<RectTransform>().offset = offset;
         Object().SetLocalScale(scale);
     }
 };
@@ -144,7 +158,7 @@ struct Phrase {
 
 Phrase AddPhrase(SceneObject& parent, const std::string& trigger, Color color, Keyframes<Vector3> wobble) {
     constexpr float kSeconds = 1.3f;
-    SceneObject& phrase = AddElement(parent, trigger, Layout::At(Anchor::kTop, kPhrasePosition, {780, 220}));
+    SceneObject& phrase = AddElement(parent, trigger, Layout::At(Anchor::kTop, kPhrasePosition, kPhraseSize));
     auto& relay = phrase.SetActive(false).Add<AnimEventTriggerDetector>();
     phrase.Add<PhraseSpot>();
     Text& text = Look::Title(phrase, "Phrase", Layout::Fill(), "", 150);
