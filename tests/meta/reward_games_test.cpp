@@ -97,6 +97,19 @@ TEST_F(RewardGamesTest, ASaleChargesOnceAndLeavesTheLevelItsOwnLight) {
     EXPECT_EQ(RenderSettings::Current().sky, Game().Lighting().CustomSkyBox);
 }
 
+TEST_F(RewardGamesTest, AnOffersCardStaysBetweenTheMoneyAndTheBannerOnEveryShapeOfScreen) {
+    constexpr float kBannerHeight = 150;
+    Open("4Da", 2 * kPrice);
+    for (const glm::ivec2& window : kWindows) {
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        for (const char* name : {"Banner", "Money", "Card"}) ASSERT_TRUE(Scenes::FindObject(name)) << name;
+        const Rect ribbon = ScreenRect(*Scenes::FindObject("Banner"));
+        EXPECT_LT(ribbon.max.y, ScreenRect(*Scenes::FindObject("Money")).min.y) << window.y;
+        EXPECT_GT(ScreenRect(*Scenes::FindObject("Card")).min.y, kBannerHeight) << window.y;
+    }
+}
+
 TEST_F(RewardGamesTest, TheSliceUnderThePointerIsTheOneThatPays) {
     constexpr int kSpins = 24;
     GameConfig::SetWheelTurnCount(kSpins);
