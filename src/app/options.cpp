@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
 #include "engine/base/errors.h"
@@ -26,9 +28,14 @@ glm::ivec2 ParseSize(const std::string& text) {
     return size;
 }
 
+/// A file must hold one JSON object; within it, a value of the wrong kind falls back alone when it is applied.
 std::string CheckConfig(const std::string& source) {
     const bool isFile = source != "none" && !source.starts_with("http://") && !source.starts_with("https://");
-    return isFile ? CLI::ExistingFile(source) : std::string();
+    if (!isFile) return "";
+    if (std::string missing = CLI::ExistingFile(source); !missing.empty()) return missing;
+    std::ifstream file(source);
+    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    return document.is_object() ? "" : source + " is not a JSON object";
 }
 
 std::string CheckDeepLink(const std::string& link) {
@@ -74,6 +81,9 @@ int RunCommand(const std::string& name, const std::string& description, int argc
         return run();
     } catch (const CLI::Success& answered) {
         return command.exit(answered);
+    } catch (const CLI::ExtrasError& error) {
+        fmt::print(stderr, "{}: {}; {} --help lists the options\n", name, error.what(), name);
+        return kBadUsageStatus;
     } catch (const std::runtime_error& error) {
         fmt::print(stderr, "{}: {}\n", name, error.what());
         return kBadUsageStatus;

@@ -39,10 +39,13 @@ protected:
 
 TEST_F(CommandsTest, WhatCannotWorkGetsOneClearLineAndStatusTwo) {
     const std::pair<const char*, const char*> cases[] = {
-        {"fiddlebox --frobnicate", "--frobnicate"},
+        {"fiddlebox --frobnicate", "--frobnicate; fiddlebox --help"},
         {"fiddlebox --size 12", "WIDTHxHEIGHT"},
         {"fiddlebox --scene workbench", "no scene"},
         {"fiddlebox --config absent.json", "absent.json"},
+        {"echo '[\"Ga\"]' >list.json && fiddlebox --config list.json", "list.json is not a JSON object"},
+        {"echo '{\"LevelOrder\": ' >cut.json && fiddlebox-playtest --config cut.json", "cut.json is not a JSON object"},
+        {": >empty.json && fiddlebox --config empty.json", "empty.json is not a JSON object"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY fiddlebox --data-dir new", "no display"},
         {"MESA_GLES_VERSION_OVERRIDE=2.0 fiddlebox-playtest --render", "OpenGL ES 3.0"},
         {"cp \"$PROGRAMS/fiddlebox-playtest\" lonely && ./lonely --seconds 1", "missing asset"},

@@ -2,6 +2,8 @@
 #include "core/managers/rewarded_keys_manager.h"
 #include "engine/app/screen.h"
 #include "engine/canvas/button.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "meta/chest_room/chest_room_manager.h"
 #include "support/rewards_fixture.h"
@@ -16,6 +18,11 @@ using namespace testing;
 constexpr double kSlack = 0.06;
 constexpr const char* kKeysKey = "__REWARDEDKEYKEY__";
 constexpr const char* kCoinBubble = "MoneyBubbleFloating3DRewardedPrimaryMoneyOverlayUI";
+/// Game pixels from the top of the screen to the lower edge of a game's own bar, such as the sander's.
+constexpr float kGameBarBelowTop = 308;
+constexpr float kBannerHeight = 150;
+/// The scale of the overlay camera's picture.
+constexpr float kWorldPerPixel = 1.0f / 960;
 
 class KeysTest : public RewardsFixture {
 protected:
@@ -143,6 +150,23 @@ TEST_F(KeysTest, ChestsPayOnceEvenWhenTheRoomClosesOnThem) {
     EXPECT_EQ(EventCount("UI_Screen_ChestRoom_Close"), 1);
 }
 
+TEST_F(KeysTest, ThePraiseForAChestStaysInTheBarAboveTheHeadingAndBesideTheLevel) {
+    EnterRoom();
+    for (int chest = 0; chest < static_cast<int>(std::size(kWindows)); ++chest) {
+        const glm::ivec2 window = kWindows[chest];
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        // Past the first row, which holds the chest that an advertisement opens.
+        TapChests(3 + chest, 1);
+        const Rect praise = ShownPraise();
+        EXPECT_GT(praise.min.y, ScreenRect(*Room().Object().Find("Banner")).max.y) << window.y;
+        EXPECT_LT(praise.max.x, ScreenRect(*Scenes::FindObject("Level")).min.x) << window.y;
+        EXPECT_LE(praise.max.y, Screen::Height()) << window.y;
+        EXPECT_GE(praise.min.x, 0) << window.y;
+        RunSeconds(2);
+    }
+}
+
 TEST_F(KeysTest, ARestartOrAFinishAtAnyPointOfAVisitGivesTheLevelBack) {
     for (const bool restarts : {true, false}) {
         // Opening, open, and closing.
@@ -168,24 +192,45 @@ TEST_F(KeysTest, ARestartOrAFinishAtAnyPointOfAVisitGivesTheLevelBack) {
     }
 }
 
-TEST_F(KeysTest, BubblesAndSlotsStayOnTheScreenWhenItChangesShape) {
+TEST_F(KeysTest, BubblesStayInThePartOfTheScreenThatTheLevelShowsAndTheSlotsStayBesideTheBar) {
+    GameConfig::SetPrimaryMoneyBubbleGames({"G"});
     StartWithKeys(0);
-    Screen::SetWindowSize({540, 720});
-    // Long enough to end a leg that was aimed before the change.
-    RunSeconds(30);
-    const Camera& camera = *Camera::OnScreen().back();
-    const auto onScreen = [&](const char* name) {
-        return Vector2(camera.WorldToScreenPoint(Scenes::FindObject(name)->Position()));
-    };
-    EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(1000, 1440 - 230), 30));
-    Vector2 least(1e4f), most(0);
-    for (int step = 0; step < 960; ++step) {
-        RunSeconds(0.25);
-        least = glm::min(least, onScreen("KeyBubble"));
-        most = glm::max(most, onScreen("KeyBubble"));
+    for (const char* name : {"RestartButton", "VibrationButton", "KeyBubble", "MoneyBubble"}) {
+        ASSERT_TRUE(Scenes::FindObject(name)) << name;
     }
-    EXPECT_THAT(least, IsNear(Vector2(120, 120), 40));
-    EXPECT_THAT(most, IsNear(Vector2(960, 1320), 40));
+    const auto boxOf = [](const char* name) { return ScreenRect(*Scenes::FindObject(name)); };
+    for (const glm::ivec2& window : {glm::ivec2(540, 720), glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+        Screen::SetWindowSize(window);
+        // Long enough to end a leg that was aimed before the change.
+        RunSeconds(30);
+        const Camera& camera = *Camera::OnScreen().back();
+        const auto onScreen = [&](const char* name) {
+            return Vector2(camera.WorldToScreenPoint(Scenes::FindObject(name)->Position()));
+        };
+        EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(1000, Screen::Height() - 230), 30)) << window.y;
+
+        // What the level does not show: the top bar and a game's own bar below it, the side buttons, the banner.
+        const float barBottom = Screen::Height() - kGameBarBelowTop;
+        const float buttonsRight = std::max(boxOf("RestartButton").max.x, boxOf("VibrationButton").max.x);
+        const float slotsLeft = onScreen("KeySlot").x - 41;
+        const float bannerTop = kBannerHeight;
+        for (const char* bubble : {"KeyBubble", "MoneyBubble"}) {
+            const SceneObject& object = *Scenes::FindObject(bubble);
+            const float radius = object.Require<SphereCollider>().Radius * object.WorldScale().x / kWorldPerPixel;
+            Rect reach{Vector2(1e4f), Vector2(0)};
+            for (int step = 0; step < 480; ++step) {
+                RunSeconds(0.25);
+                reach.min = glm::min(reach.min, onScreen(bubble) - radius);
+                reach.max = glm::max(reach.max, onScreen(bubble) + radius);
+            }
+            EXPECT_GT(reach.min.x, buttonsRight) << bubble << " at " << window.y;
+            EXPECT_LT(reach.max.x, slotsLeft) << bubble << " at " << window.y;
+            EXPECT_GT(reach.min.y, bannerTop) << bubble << " at " << window.y;
+            EXPECT_LT(reach.max.y, barBottom) << bubble << " at " << window.y;
+            // It roams the whole of that part, not a corner of it.
+            EXPECT_GT(reach.Size().y, (barBottom - bannerTop) * 0.8f) << bubble << " at " << window.y;
+        }
+    }
 }
 
 TEST_F(KeysTest, AMoneyBubblePaysForItsOwnAdvertisementAndNeverOutlivesTheLevel) {

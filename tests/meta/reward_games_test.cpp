@@ -2,6 +2,8 @@
 
 #include "core/managers/micro_game_system_manager.h"
 #include "core/managers/rewarded_object_manager.h"
+#include "engine/app/screen.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "meta/wheel/wheel_of_fortune_manager.h"
 #include "support/rewards_fixture.h"
@@ -95,6 +97,19 @@ TEST_F(RewardGamesTest, ASaleChargesOnceAndLeavesTheLevelItsOwnLight) {
     EXPECT_EQ(RenderSettings::Current().sky, Game().Lighting().CustomSkyBox);
 }
 
+TEST_F(RewardGamesTest, AnOffersCardStaysBetweenTheMoneyAndTheBannerOnEveryShapeOfScreen) {
+    constexpr float kBannerHeight = 150;
+    Open("4Da", 2 * kPrice);
+    for (const glm::ivec2& window : kWindows) {
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        for (const char* name : {"Banner", "Money", "Card"}) ASSERT_TRUE(Scenes::FindObject(name)) << name;
+        const Rect ribbon = ScreenRect(*Scenes::FindObject("Banner"));
+        EXPECT_LT(ribbon.max.y, ScreenRect(*Scenes::FindObject("Money")).min.y) << window.y;
+        EXPECT_GT(ScreenRect(*Scenes::FindObject("Card")).min.y, kBannerHeight) << window.y;
+    }
+}
+
 TEST_F(RewardGamesTest, TheSliceUnderThePointerIsTheOneThatPays) {
     constexpr int kSpins = 24;
     GameConfig::SetWheelTurnCount(kSpins);
@@ -116,6 +131,28 @@ TEST_F(RewardGamesTest, TheSliceUnderThePointerIsTheOneThatPays) {
     }
     EXPECT_THAT(prizes, SizeIs(Ge(5)));
     EXPECT_EQ(EventCount("GD_Wheel_LastSpin_Completed"), 1);
+}
+
+TEST_F(RewardGamesTest, ThePraiseForASpinStaysInTheBarAboveTheHeadingAndThePointer) {
+    GameConfig::SetWheelTurnCount(std::size(kWindows));
+    Open("3Ga");
+    const Camera& camera = *Camera::OnScreen().back();
+    for (const glm::ivec2& window : kWindows) {
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        TapObject("SoftWheel");
+        RunSeconds(2.9);
+        TapObject("SoftWheel");
+        const Rect praise = ShownPraise();
+        const Rect heading = ScreenRect(*Scenes::FindObject("Banner"));
+        const float pointerTop = camera.WorldToScreenPoint(Scenes::FindObject("Pointer")->Position()).y;
+        EXPECT_GT(praise.min.y, heading.max.y) << window.y;
+        EXPECT_GT(praise.min.y, pointerTop) << window.y;
+        EXPECT_LT(praise.max.x, ScreenRect(*Scenes::FindObject("Money")).min.x) << window.y;
+        EXPECT_LE(praise.max.y, Screen::Height()) << window.y;
+        EXPECT_GE(praise.min.x, 0) << window.y;
+        RunSeconds(2);
+    }
 }
 
 TEST_F(RewardGamesTest, TheGoldenWheelAlwaysStopsOnALockedItem) {

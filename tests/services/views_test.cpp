@@ -1,4 +1,5 @@
 #include "engine/canvas/rect_transform.h"
+#include "engine/input/input.h"
 #include "platform/look/look.h"
 #include "platform/views/system_view.h"
 #include "services/maravex/ads/ad_manager.h"
@@ -12,6 +13,14 @@
 using namespace testing;
 
 namespace {
+
+/// Counts the lifts of the fingers that pressed its object.
+class Lifts : public Component, public PointerHandler {
+public:
+    void OnPointerDown(const PointerEventData&) override {}
+    void OnPointerUp(const PointerEventData&) override { ++count; }
+    int count = 0;
+};
 
 class ServiceViewsTest : public ServicesFixture {
 protected:
@@ -118,6 +127,37 @@ TEST_F(ServiceViewsTest, TracedEventsNameTheControlLastTouched) {
     MX_AnalyticsUtility::SendEvent("Later", true, false);
     EXPECT_EQ(Events("Later").at(0)["TriggerAction"], "[CachedTrack(Up)]Screen/Play");
     EXPECT_FALSE(Events("Later").at(1).contains("TriggerAction"));
+}
+
+TEST_F(ServiceViewsTest, TheGameHoldsUnderADialogAndAFingerLiftedThereDoesNothing) {
+    BootWith(Json::object());
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"ReviewLater", [] { Maravex::RatingSystem().Rate(); }},
+        {"ConsentRefuse", [] { Maravex::GDPRManager().ShowConsentDialog(); }},
+    };
+    Button& game = AddGameButton();
+    auto& lifts = game.Object().Add<Lifts>();
+    int clicks = 0;
+    game.Clicked.Subscribe(*this, [&clicks] { ++clicks; });
+    for (const auto& [wayOut, open] : dialogs) {
+        Input::Feed::FingerDown(0, ScreenPosition(game.Object()));
+        RunFrames();
+        open();
+        ASSERT_TRUE(RunUntil([&] { return Scenes::FindObject(wayOut); })) << wayOut;
+        const double gameTime = Clock::Time();
+        RunSeconds(2);
+        Input::Feed::FingerUp(0);
+        RunFrames(2);
+        EXPECT_EQ(Clock::Time(), gameTime) << wayOut;
+        EXPECT_EQ(lifts.count, 0) << wayOut;
+
+        Press(wayOut);
+        EXPECT_FALSE(SystemView::Topmost());
+        EXPECT_GT(Clock::Time(), gameTime) << wayOut;
+        EXPECT_EQ(lifts.count, 1) << wayOut << ": the held finger lifts once the dialog has gone";
+        lifts.count = 0;
+    }
+    EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(ServiceViewsTest, TheReviewDialogReturnsAfterAMonthAndNeverAfterARating) {

@@ -1,5 +1,6 @@
 #include "support/rewards_fixture.h"
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
 #include "platform/look/icons.h"
 #include "services/maravex/ads/mx_ad_utility.h"
@@ -40,4 +41,10 @@ void RewardsFixture::EndAd(const std::string& placement, AdResult result) {
 
 int RewardsFixture::EventCount(const std::string& name) const {
     return static_cast<int>(std::ranges::count(Traced(Trace::Kind::Event), name));
+}
+
+Rect RewardsFixture::ShownPraise() {
+    const auto shown = [] { return Scenes::FindObject("Success"); };
+    EXPECT_TRUE(RunUntil(shown, 5)) << "no praise";
+    return shown() ? ScreenRect(*shown()) : Rect{};
 }

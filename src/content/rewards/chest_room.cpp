@@ -20,6 +20,12 @@ const Vector3 kRowStep{0, 0.85f, 1.3f};
 constexpr float kPitch = 24;
 constexpr float kOpenSeconds = 0.9f;
 constexpr float kBottomRowY = 300;
+/// Where the amount settles: over the open chest, high enough that the open lid of the chest in front leaves it seen.
+constexpr Vector3 kPrizeRest{0, 0.95f, -0.62f};
+/// The level's number stays in the bar above the room, so its heading comes lower on a wide screen than elsewhere, and
+/// where it always was on a 9:16 one: 298 game pixels from the top there, 243 at 3:4 and 367 at 9:21.
+constexpr Vector2 kHeadingAnchor{0.5f, 0.885f};
+constexpr Vector2 kHeadingOffset{0, -78};
 /// A little left of the shelves' middle, so that they stand clear of the side buttons.
 constexpr Vector3 kCameraTarget{-0.2f, 0.95f, 1};
 /// Wide enough for the shelves to leave the side buttons and the keys room on every shape of screen.
@@ -81,8 +87,8 @@ SceneObject& FurnishChest(BaseChestBehaviour& chest, const ChestStyle& style, An
         .Active(prize, {{0, true}})
         .Scale(prize, PopIn(0.2f, 0.35f))
         .Position(prize, {{0.2f, {0, 0.6f, -0.5f}},
-                          {0.5f, {0, 1, -0.6f}, Ease::OutQuad},
-                          {kOpenSeconds, {0, 0.33f, -0.62f}, Ease::OutBounce}})
+                          {0.5f, {0, 1.25f, -0.6f}, Ease::OutQuad},
+                          {kOpenSeconds, kPrizeRest, Ease::OutBounce}})
         .Call(0, Plays(SoundTypes::PopIt, 0.7f))
         .Call(0.18f, Plays(sparkles))
         .Call(0.18f, Plays(SoundTypes::PlasmaBallCollectStar))
@@ -101,9 +107,10 @@ void DressChest(BaseChestBehaviour& chest, const ChestStyle& style, bool paysCoi
                            {fidgetTime + 0.4f, Vector3(0)}});
     if (chest.IsRewarded()) {
         chest.Object().SetName("MegaChest").SetLocalScale(1.1f);
-        SceneObject& badge = chest.Object().AddChild("Badge", {0, 0.72f, -0.45f}).SetLocalEulerAngles({kPitch, 0, 0});
-        AddSprite(badge, Icons::kPlayAd, {-0.36f, 0, 0}, 0.3f);
-        AddWorldTitle(badge, "MEGA", {0.15f, 0, 0}, 0.23f).color = Palette::kYellow;
+        // On the front of the lid, and inside its outline.
+        SceneObject& badge = chest.Object().AddChild("Badge", {0, 0.6f, -0.4f}).SetLocalEulerAngles({kPitch, 0, 0});
+        AddSprite(badge, Icons::kPlayAd, {-0.28f, 0, 0}, 0.2f);
+        AddWorldTitle(badge, "MEGA", {0.1f, 0, 0}, 0.16f).color = Palette::kYellow;
         closed.Active(badge, {{0, true}});
         open.Active(badge, {{0, false}});
     }
@@ -171,7 +178,7 @@ ChestRoom& AddChestRoom(SceneObject& root) {
     AddChests(room, showroom.world);
 
     SceneObject& canvas = showroom.canvas.Object();
-    AddBanner(canvas, "Pick a Chest!");
+    AddBanner(canvas, "Pick a Chest!", kHeadingAnchor, kHeadingOffset);
     for (const float x : {200.0f, 0.0f, -200.0f}) room._keyBehaviours.push_back(AddKey(canvas, x));
     room._noThanksButton =
         PoppingIn(AddNoThanksButton(canvas, Layout::At(Anchor::kBottom, {-300, kBottomRowY}, {380, 140})));

@@ -20,6 +20,9 @@ constexpr float kKeySide = 130 * kPixel;
 constexpr float kPopSeconds = 0.7f;
 /// Game pixels from the top of the screen to where the bubbles appear: below the bar, and above where the finger plays.
 constexpr float kStartFromTop = 470;
+/// What the bubbles stay out of: the top bar with a game's own bar below it, the side buttons, the key slots and the
+/// banner.
+constexpr Floating3DItemOverlayUIsHandler::Margins kCovered{.left = 190, .top = 330, .right = 190, .bottom = 170};
 
 struct Drift {
     /// Game pixels to the right of the middle.
@@ -118,8 +121,9 @@ void AddMoneyBubble(SceneObject& parent, OverlayTypes kind, MeshPtr money, Drift
 
 KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromTop) {
     auto& slot = overlay.AddChild("KeySlot").Add<KeySlotRect3DOverlayUIElement>();
+    // Beyond the corner of the bubbles' rectangle, at the screen's edge.
     slot.Anchor = Anchor::kTopRight;
-    slot.RectTransform = {Vector2(-82, -fromTop) * kPixel, Vector2(kSlotSide)};
+    slot.RectTransform = {Vector2(kCovered.right - 82, kCovered.top - fromTop) * kPixel, Vector2(kSlotSide)};
     AddSprite(slot.Object(), "rewards/key_slot.svg", {0, 0, 0.2f}, kSlotSide);
     SceneObject& key = slot.Object().AddChild("Filled").SetActive(false);
     AddSprite(key, "rewards/key_slot_filled.svg", {0, 0, 0.1f}, kSlotSide * 1.06f);
@@ -144,6 +148,7 @@ Floating3DItemOverlayUIsHandler& AddFloatingItems(SceneObject& screens) {
     SceneObject& root = screens.AddChild("FloatingItems", kCameraPosition).SetLayer(Layers::kUI);
     auto& handler = root.Add<Floating3DItemOverlayUIsHandler>();
     handler._camera = AddOverlayCamera(root);
+    handler._covered = kCovered;
     SceneObject& plane = root.AddChild("Overlays", Math::kForward);
     handler._overlaysParent = plane;
     AddKeySlots(plane);

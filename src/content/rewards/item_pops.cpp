@@ -2,6 +2,7 @@
 #include "content/rewards/reward_kit.h"
 #include "content/rewards/rewards.h"
 #include "content/rewards/treasure.h"
+#include "engine/app/screen.h"
 #include "meta/reward_games/item_pop.h"
 #include "meta/reward_games/level_light_keeper.h"
 
@@ -82,12 +83,32 @@ void AddStarBurst(SceneObject& parent, AnimationClip& open) {
     }
 }
 
+/// Shrinks the card on a screen too short to hold it, with the ribbon that stands above it, below the top bar.
+class FitBelowBar : public Component {
+public:
+    static constexpr float kCardHeight = 1110;
+    static constexpr float kCardRaise = 10;
+
+protected:
+    void Update() override {
+        /// Game pixels from the top of the screen to below the money, and from the card's top to the ribbon's.
+        constexpr float kBarBottom = 175;
+        constexpr float kRibbonOverhang = 35;
+        const float room = Screen::Height() / 2 - kCardRaise - kBarBottom;
+        Object().SetLocalScale(std::min(1.0f, room / (kCardHeight / 2 + kRibbonOverhang)));
+    }
+};
+
 /// A card with the item's picture, over the level.
 void FurnishCard(Sashimi& game, const char* heading, Color hue) {
     game.Is2DGame = true;
     game._canvas = Look::AddCanvas(game.Object(), "Canvas", Depths::kRewardGame);
     SceneObject& dimmer = Look::Dimmer(game._canvas->Object()).Object();
-    SceneObject& card = Look::Card(game._canvas->Object(), "Card", Layout::Centered({840, 1110}, {0, 10})).Object();
+    SceneObject& fit = AddElement(game._canvas->Object(), "Fit");
+    fit.Add<FitBelowBar>();
+    SceneObject& card =
+        Look::Card(fit, "Card", Layout::Centered({840, FitBelowBar::kCardHeight}, {0, FitBelowBar::kCardRaise}))
+            .Object();
     SceneObject& window =
         Look::Panel(card, "Window", Layout::At(Anchor::kTop, {0, -330}, {760, 580}), hue, 40).Object();
     window.Require<Image>().bottomColor = hue.Lighter(0.5f);

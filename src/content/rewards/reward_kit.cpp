@@ -31,8 +31,8 @@ Showroom AddShowroom(SceneObject& root, const StageSetup& setup, Color top, Colo
     return {world, camera, Look::AddCanvas(root, "Canvas", Depths::kRewardGame + 2), light};
 }
 
-SceneObject& AddBanner(SceneObject& parent, std::string heading, Vector2 anchor) {
-    const Layout top = Layout::At(anchor, {0, 0}, {690, 192});
+SceneObject& AddBanner(SceneObject& parent, std::string heading, Vector2 anchor, Vector2 offset) {
+    const Layout top = Layout::At(anchor, offset, {690, 192});
     SceneObject& ribbon = Look::Icon(parent, "Banner", top, "screens/ribbon.svg").Object();
     Look::Title(ribbon, "Heading", Layout::Centered({450, 112}, {0, 20}), std::move(heading), 74);
     return ribbon;

@@ -24,8 +24,10 @@ struct Showroom {
 /// The sky runs from `top` to `bottom`, with slowly turning rays behind the camera's target.
 Showroom AddShowroom(SceneObject& root, const StageSetup& setup, Color top, Color bottom);
 
-/// A ribbon with a heading. By default it is where it clears both the top bar and a showroom's middle on any screen.
-SceneObject& AddBanner(SceneObject& parent, std::string heading, Vector2 anchor = {0.5f, 0.845f});
+/// A ribbon with a heading, `offset` game pixels from `anchor`. By default it is where it clears both the top bar and a
+/// showroom's middle on any screen.
+SceneObject& AddBanner(SceneObject& parent, std::string heading, Vector2 anchor = {0.5f, 0.845f},
+                       Vector2 offset = Vector2(0));
 /// "NoThanksButton".
 Button& AddNoThanksButton(SceneObject& parent, const Layout& layout);
 

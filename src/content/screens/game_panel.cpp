@@ -1,5 +1,9 @@
 #include "content/screens/screen_kit.h"
 #include "content/screens/screens.h"
+#include "core/managers/micro_game_system_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
+#include "engine/app/screen.h"
+#include "engine/canvas/rect_transform.h"
 #include "ui/panels/game_panel_ui.h"
 
 namespace Content {
@@ -10,6 +14,14 @@ constexpr float kBarY = -108;
 constexpr float kLeftColumnX = 104;
 constexpr float kSwitchSide = 92;
 const Vector2 kPhrasePosition{0, -470};
+const Vector2 kPhraseSize{780, 220};
+/// The largest phrase over a reward screen, whose heading, wheel pointer or chests sit where a level's phrase would:
+/// there it goes into the top bar, at its left, above the heading.
+constexpr float kTopBarPhraseScale = 0.5f;
+/// Still readable.
+constexpr float kLeastTopBarPhraseScale = 0.3f;
+/// Game pixels that the phrase keeps from the screen's edge, the heading and what else is in the bar.
+constexpr float kPhraseClearance = 16;
 
 /// A small disc, with a full-size area to press, whose two looks are `on` and `off`.
 Button& AddSwitch(SceneObject& parent, std::string name, float y, const char* onIcon, const char* offIcon,
@@ -42,8 +54,8 @@ void AddMoney(GamePanelUI& panel) {
     panel._currentPrimaryScoreText = Look::Label(pill, "Amount", Layout::Inset(94, 0, 22, 0), "0", 54);
     panel._currentPrimaryScoreText->wrap = false;
 
-    // In the gap between the pill and the bar, to the left of the key slots.
-    const Layout below = Layout::At(Anchor::kBottom, {-56, -32}, {190, 76});
+    // In the gap between the pill and the bar, to the left of the key slots; they come and go there, clear of the coin.
+    const Layout below = Layout::At(Anchor::kBottom, {-20, -26}, {190, 76});
     panel._gainedPrimaryScoreText = Look::Title(money, "Gain", below, "", 58);
     panel._gainedPrimaryScoreText->color = Palette::kYellow;
     panel._lostPrimaryScoreText = Look::Title(money, "Loss", below, "", 58);
@@ -57,19 +69,60 @@ void AddMoney(GamePanelUI& panel) {
     animator
         .AddState("Gain", AnimationClip(1)
                               .Scale(gain, comeAndGo)
-                              .Position(gain, {{0, {}}, {0.7f, {0, 4, 0}}, {1, {0, 70, 0}, Ease::InQuad}})
+                              .Position(gain, {{0, {0, -20, 0}}, {0.2f, {}, Ease::OutBack}})
                               .Scale(loss, {{0, 0}})
                               .Scale(coin, {{0, 1}, {0.12f, 1.4f}, {0.7f, 1, Ease::OutElastic}}))
         .OnTrigger("Gain");
     animator
         .AddState("Loss", AnimationClip(1)
                               .Scale(loss, comeAndGo)
-                              .Position(loss, {{0, {0, 50, 0}}, {0.5f, {}, Ease::OutQuad}})
+                              .Position(loss, {{0, {0, 20, 0}}, {0.5f, {}, Ease::OutQuad}})
                               .Scale(gain, {{0, 0}})
                               .Scale(coin, {{0, 1}, {0.12f, 0.8f}, {0.4f, 1, Ease::OutBack}}))
         .OnTrigger("Loss");
     panel._heavenScoreAnimator = animator;
 }
+
+/// Puts a phrase, or its stars, where it covers nothing that matters on the screen it is shown over.
+class PhraseSpot : public Component {
+protected:
+    void OnEnable() override {
+        const SceneObject* heading = RewardScreenHeading();
+        if (!heading) {
+            Place(kPhrasePosition, 1);
+            return;
+        }
+        // Left of the level's number where it shows, else left of the money.
+        const SceneObject& panel = *Object().Parent();
+        const SceneObject* title = panel.Find("Level");
+        const SceneObject* money = panel.Find("Money");
+        const SceneObject* neighbour = title && title->IsActiveInHierarchy() ? title : money;
+        const float right = neighbour ? ScreenRect(*neighbour).min.x : Screen::Width();
+        const float headingTop = Screen::Height() - ScreenRect(*heading).max.y;
+        const float fit = std::min({kTopBarPhraseScale, (right - 2 * kPhraseClearance) / kPhraseSize.x,
+                                    (headingTop - 2 * kPhraseClearance) / kPhraseSize.y});
+        const float scale = std::max(fit, kLeastTopBarPhraseScale);
+        const Vector2 size = kPhraseSize * scale;
+        const float fromTop = std::min(-kBarY, headingTop - kPhraseClearance - size.y / 2);
+        Place({kPhraseClearance + size.x / 2 - Screen::Width() / 2, -fromTop}, scale);
+    }
+
+private:
+    /// The heading of the chest room or of a reward game, if one is on show.
+    static const SceneObject* RewardScreenHeading() {
+        const Handle<ChestRoom> room = RewardedKeysManager::ChestOpeningMetaMiniGameManager();
+        if (room && room->Object().IsActiveInHierarchy()) return room->Object().Find("Banner");
+        const Handle<MicroGameSystemManager> host = MicroGameSystemManager::Instance();
+        const bool overRewardGame =
+            host && host->CurrentMicroGameManager && host->CurrentMicroGameManager->Object().IsActiveInHierarchy();
+        return overRewardGame ? host->CurrentMicroGameManager->Object().Find("Banner") : nullptr;
+    }
+
+    void Place(Vector2 offset, float scale) {
+        Object().Require<RectTransform>().offset = offset;
+        Object().SetLocalScale(scale);
+    }
+};
 
 /// Stars that fly out from behind the phrase.
 void AddSmallBurst(GamePanelUI& panel) {
@@ -77,6 +130,7 @@ void AddSmallBurst(GamePanelUI& panel) {
     constexpr float kSeconds = 0.85f;
     SceneObject& burst = AddElement(panel.Object(), "Burst", Layout::At(Anchor::kTop, kPhrasePosition, {0, 0}));
     auto& relay = burst.SetActive(false).Add<AnimEventTriggerDetector>();
+    burst.Add<PhraseSpot>();
     AnimationClip play(kSeconds);
     for (int index = 0; index < kPieces; ++index) {
         const bool isStar = index % 2 == 0;
@@ -104,8 +158,9 @@ struct Phrase {
 
 Phrase AddPhrase(SceneObject& parent, const std::string& trigger, Color color, Keyframes<Vector3> wobble) {
     constexpr float kSeconds = 1.3f;
-    SceneObject& phrase = AddElement(parent, trigger, Layout::At(Anchor::kTop, kPhrasePosition, {780, 220}));
+    SceneObject& phrase = AddElement(parent, trigger, Layout::At(Anchor::kTop, kPhrasePosition, kPhraseSize));
     auto& relay = phrase.SetActive(false).Add<AnimEventTriggerDetector>();
+    phrase.Add<PhraseSpot>();
     Text& text = Look::Title(phrase, "Phrase", Layout::Fill(), "", 150);
     text.color = color;
     const Keyframes<float> size{{0, 0}, {0.3f, 1, Ease::OutBack}, {1.05f, 1.05f}, {kSeconds, 0, Ease::InBack}};

@@ -22,11 +22,16 @@ struct Finger {
     Handle<SceneObject> pressed;
     Handle<SceneObject> hovered;
     bool dragging = false;
+    /// Was down when a cover came: it gets no events until it lifts once the covers have gone.
+    bool heldBack = false;
 };
 
 struct State {
     std::map<int, Finger> fingers;
     Handle<SceneObject> lastPressed;
+    int covers = 0;
+    /// Held-back fingers that have lifted, whose lift waits for the covers to go.
+    std::vector<Finger> liftsHeldBack;
 };
 
 std::vector<Handle<Component>> HandlersOn(const SceneObject& object) {
@@ -112,9 +117,31 @@ SceneObject* PressedBy(int fingerId) {
     return found == fingers.end() ? LastPressed() : found->second.pressed.Get();
 }
 
+Cover::Cover() {
+    // A cover may come from inside a handler that `Dispatch` is calling, so the fingers stay where they are.
+    State& state = PerRun<State>();
+    ++state.covers;
+    for (auto& [id, finger] : state.fingers) finger.heldBack = true;
+}
+
+Cover::~Cover() {
+    --PerRun<State>().covers;
+}
+
 void Dispatch() {
     State& state = PerRun<State>();
+    if (state.covers == 0) {
+        for (auto& [id, finger] : state.fingers) finger.heldBack = false;
+        for (Finger& finger : std::exchange(state.liftsHeldBack, {})) Lift(finger, false);
+    }
     for (const Touch& touch : Input::Touches()) {
+        if (const auto held = state.fingers.find(touch.id); held != state.fingers.end() && held->second.heldBack) {
+            if (touch.phase != Touch::Phase::Began && !touch.IsLifted()) continue;
+            state.liftsHeldBack.push_back(std::move(held->second));
+            state.fingers.erase(held);
+            if (touch.phase != Touch::Phase::Began) continue;
+        }
+        // A handler may put up a cover, which only marks the fingers, so this reference stays good.
         Finger& finger = state.fingers[touch.id];
         const Handle<SceneObject> under = HandlerAt(touch.position);
         if (touch.phase == Touch::Phase::Began) {

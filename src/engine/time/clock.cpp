@@ -71,6 +71,10 @@ Hold::~Hold() {
     --Get().holds;
 }
 
+bool IsHeld() {
+    return Get().holds > 0;
+}
+
 void Skip(double seconds) {
     Get().realTime += seconds;
 }

@@ -41,6 +41,8 @@ public:
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
 };
+/// A `Hold` exists.
+bool IsHeld();
 
 /// Lets real time and the calendar pass without a frame, as they do in the background.
 void Skip(double seconds);

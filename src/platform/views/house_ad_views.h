@@ -7,7 +7,7 @@
 #include "platform/ads/ad_types.h"
 #include "platform/views/system_view.h"
 
-/// A house ad over the whole screen. Game time stands still beneath it, and it closes by itself if it is left alone.
+/// A house ad over the whole screen, which closes by itself if it is left alone.
 class FullScreenAd final : public SystemView {
 public:
     struct Programme {
@@ -39,7 +39,6 @@ private:
     void Update() override;
 
     Programme _programme;
-    Clock::Hold _hold;
     float _elapsed = 0;
 };
 

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/input/pointer_dispatch.h"
 #include "engine/scene/template.h"
+#include "engine/time/clock.h"
 
-/// A view of the services that covers the game and takes all touches: a dialog or a full-screen ad.
+/// A view of the services that covers the game and takes all touches: a dialog or a full-screen ad. The game holds
+/// beneath it: game time stands still, and a finger that was on the game lifts only once the view has gone.
 class SystemView : public Component {
 public:
     static constexpr int kDepth = 1000;
@@ -24,4 +27,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    Clock::Hold _hold;
+    Pointers::Cover _cover;
 };

@@ -23,9 +23,14 @@ void Floating3DItemOverlayUIsHandler::UpdateBorders() {
     if (!_instance) return;
     const Camera& camera = *_instance->_camera;
     const float distance = glm::distance(camera.Object().Position(), _instance->_overlaysParent->Position());
-    _instance->_topLeft = camera.ViewportToWorldPoint({0, 1, distance});
-    _instance->_bottomRight = camera.ViewportToWorldPoint({1, 0, distance});
-    _instance->_halfBottomRight = camera.ViewportToWorldPoint({1, 0.5f, distance});
+    const Margins& covered = _instance->_covered;
+    const float left = covered.left / Screen::Width();
+    const float right = 1 - covered.right / Screen::Width();
+    const float top = 1 - covered.top / Screen::Height();
+    const float bottom = covered.bottom / Screen::Height();
+    _instance->_topLeft = camera.ViewportToWorldPoint({left, top, distance});
+    _instance->_bottomRight = camera.ViewportToWorldPoint({right, bottom, distance});
+    _instance->_halfBottomRight = camera.ViewportToWorldPoint({right, (top + bottom) / 2, distance});
     _instance->_resolutionRatio = PictureWidth() / _instance->_resStartWidth;
 }
 

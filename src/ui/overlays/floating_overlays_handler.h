@@ -6,12 +6,23 @@ class Camera;
 
 namespace UI::Overlays {
 
-/// Knows the world rectangle in front of the overlay camera, in which the bubbles float and the key slots sit.
+/// Knows the world rectangle in front of the overlay camera, in which the bubbles float and the key slots sit: the part
+/// of the screen that the level shows.
 class Floating3DItemOverlayUIsHandler : public Component {
 public:
+    /// Game pixels along each edge of the screen that the level does not show.
+    struct Margins {
+        float left = 0;
+        float top = 0;
+        float right = 0;
+        float bottom = 0;
+    };
+
     // Set by the scene.
     Handle<Camera> _camera;
     Handle<SceneObject> _overlaysParent;
+    /// The top bar, the banner and the side buttons.
+    Margins _covered;
 
     static Vector3 ViewportTopLeft() { return _instance->_topLeft; }
     static Vector3 ViewportBottomRight() { return _instance->_bottomRight; }
