@@ -9,6 +9,7 @@
 #include "core/managers/rewarded_object_manager.h"
 #include "platform/ads/consent_sdk.h"
 #include "platform/views/system_view.h"
+#include "services/maravex/ads/mx_ad_utility.h"
 #include "support/playtest_fixture.h"
 
 namespace {
@@ -64,14 +65,22 @@ TEST_P(RewardsPlaytest, AdvertisementsOpenTheMegaChestAndThreeMoreAndTheRoomAlwa
     Settings::SetInt("__REWARDEDKEYKEY__", 2);
     std::vector<int> keyChests, megaChests;
     bool hasClosed = false;
+    std::optional<double> megaPaidFor, megaPaid;
     const Tracked owner;
-    ChestPayouts::ChestOpened.Subscribe(
-        owner, [&](int money, bool isMega, bool) { (isMega ? megaChests : keyChests).push_back(money); });
+    ChestPayouts::ChestOpened.Subscribe(owner, [&](int money, bool isMega, bool) {
+        (isMega ? megaChests : keyChests).push_back(money);
+        if (isMega) megaPaid = Clock::RealTime();
+    });
+    MX_AdUtility::OnRewardedAdWatched.Subscribe(owner, [&](const std::string&, const std::string& from, AdResult) {
+        if (from == "RewardedChest") megaPaidFor = Clock::RealTime();
+    });
     RewardedKeysManager::RewardedGameClosed.Subscribe(owner, [&] { hasClosed = true; });
 
     ASSERT_TRUE(RunUntil([&] { return hasClosed; }, 90));
     EXPECT_THAT(keyChests, SizeIs(AdsPay() ? 6 : 3));
     EXPECT_THAT(megaChests, AllOf(SizeIs(AdsPay() ? 1 : 0), Each(AllOf(Ge(750), Le(1500)))));
+    // Its money is kept as the advertisement ends, whatever stops the game before the lid is up.
+    EXPECT_TRUE(!AdsPay() || megaPaid == megaPaidFor);
     EXPECT_TRUE(RunUntilPlayable());
 }
 
