@@ -44,7 +44,8 @@ TEST_F(AdsTest, AnUnfilledUnitIsRequestedAtOnceAndThenAtGrowingGaps) {
     const double gaps[] = {16, 36, 61, 61};
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(times[i + 1] - times[i], gaps[i], 0.04);
     EXPECT_THAT(Events("AD_INT_REQ_NO_FILL_Mopub"), SizeIs(5));
-    EXPECT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(1));
+    // A banner keeps its 45 s cycle.
+    EXPECT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(5));
 
     EXPECT_FALSE(MX_AdUtility::ShowRewardedAd("Chest"));
     RunSeconds(1);
@@ -95,6 +96,31 @@ TEST_F(AdsTest, AnInterstitialKeepsItsGapAndItsDistanceFromARewardedAd) {
     EXPECT_THAT(statuses, ElementsAre("gapNotReached", "gapNotReached", "showed", "gapNotReached"));
 }
 
+TEST_F(AdsTest, AnOpportunityCountsOnlyTheTimeInTheGameSinceTheLastOne) {
+    BootWith(_defaults, Behaviour::None);
+    const auto attempt = [] {
+        MX_AdUtility::ShowInterstitialAd("x");
+        MX_AdUtility::ShowRewardedAd("x");
+    };
+    const auto expectLast = [this](const char* key, double seconds) {
+        for (const char* name : {"AD_INT_OPP", "AD_REW_OPP"}) {
+            EXPECT_NEAR(Events(name).back()[key].get<double>(), seconds, 0.02) << name << ' ' << key;
+        }
+    };
+    Background(20);
+    const double inTheGame = Clock::RealTime() - 20;
+    attempt();
+    expectLast("first", inTheGame);
+    RunSeconds(5);
+    Background(100);
+    RunSeconds(5);
+    attempt();
+    expectLast("gap", 10);
+    RunSeconds(30);
+    attempt();
+    expectLast("gap", 30);
+}
+
 TEST_F(AdsTest, EveryRewardedOutcomeIsReportedOnceAndFollowedByANewAd) {
     BootWith(_defaults);
     for (const Behaviour behaviour : {Behaviour::Reward, Behaviour::Close, Behaviour::Error}) {
@@ -114,16 +140,28 @@ TEST_F(AdsTest, EveryRewardedOutcomeIsReportedOnceAndFollowedByANewAd) {
     EXPECT_THAT(JournalLines("app_analytics", "name", "MX_conv_est_0f016"), SizeIs(1));
 }
 
-TEST_F(AdsTest, AnExpiredRewardedAdIsReplacedAndAnExpiredInterstitialWaitsToBeAskedFor) {
+TEST_F(AdsTest, AnExpiredAdOfEitherKindIsRequestedAgainAtOnce) {
     BootWith(_defaults);
     Clock::Skip(HouseAds::kExpirySeconds);
+    const double expiry = Clock::RealTime();
     RunSeconds(1);
     EXPECT_THAT(Events("AD_REW_REQ_FILLED_Mopub"), SizeIs(2));
-    EXPECT_FALSE(MX_AdUtility::IsInterstitialReady());
+    EXPECT_TRUE(MX_AdUtility::IsInterstitialReady());
+    ASSERT_THAT(_ads->interstitialRequestTimes, SizeIs(2));
+    EXPECT_NEAR(_ads->interstitialRequestTimes[1], expiry, 0.1);
     MX_AdUtility::RequestInterstitialAd();
-    MX_AdUtility::RequestInterstitialAd();
-    EXPECT_TRUE(RunUntil(&MX_AdUtility::IsInterstitialReady));
+    RunSeconds(1);
     EXPECT_THAT(_ads->interstitialRequestTimes, SizeIs(2));
+}
+
+TEST_F(AdsTest, AFailedBannerIsTriedAgainAfterAWhile) {
+    BootWith(_defaults, Behaviour::None);
+    ASSERT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(1));
+    RunSeconds(50);
+    EXPECT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(2));
+    _ads->SetBehaviour(Behaviour::Reward);
+    EXPECT_TRUE(RunUntil([] { return Maravex::AdManager().IsBannerShown("house-banner"); }, 50));
+    EXPECT_TRUE(Scenes::FindObject("Banner"));
 }
 
 TEST_F(AdsTest, ABannerIsCountedAtEachLoadAndBookedAtEachImpression) {

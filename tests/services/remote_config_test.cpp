@@ -127,6 +127,29 @@ TEST_F(RemoteConfigTest, AValueOfTheWrongTypeReadsAsItsDefault) {
     for (const auto& entry : wrong.items()) EXPECT_THAT(warnings, Contains(HasSubstr(entry.key())));
 }
 
+TEST_F(RemoteConfigTest, RequestGapsThatDoNotParseOrAreTooShortTakeTheBuiltInOnes) {
+    for (const char* text : {"abc", "0", "6,x,36", "4,16", "-6"}) {
+        SCOPED_TRACE(text);
+        Restart();
+        BootWith({{"InterstitialRequestGaps", text}, {"RewardedRequestGaps", text}}, HouseAds::Behaviour::None);
+        RunSeconds(60);
+        const std::vector<double>& times = _ads->interstitialRequestTimes;
+        ASSERT_THAT(times, SizeIs(3));
+        EXPECT_NEAR(times[1] - times[0], 16, 0.04);
+        EXPECT_NEAR(times[2] - times[1], 36, 0.04);
+        const std::string quoted = '"' + std::string(text) + '"';
+        const std::vector<std::string> warnings = TakeWarnings();
+        for (const char* key : {"InterstitialRequestGaps", "RewardedRequestGaps"}) {
+            EXPECT_THAT(warnings, Contains(AllOf(HasSubstr(key), HasSubstr(quoted))).Times(1));
+        }
+        TakeErrors();
+    }
+    Restart();
+    BootWith({{"InterstitialRequestGaps", "5"}}, HouseAds::Behaviour::None);
+    RunSeconds(11);
+    EXPECT_THAT(_ads->interstitialRequestTimes, SizeIs(3));
+}
+
 TEST_F(RemoteConfigTest, ASmoothnessThatWouldFreezeTheShredderIsIgnored) {
     BootWith({{"ShredderSmoothness", 0}});
     EXPECT_EQ(GameConfig::ShredderSmoothness(), 15);
@@ -177,6 +200,30 @@ TEST_F(RemoteConfigTest, TheCountryChainGoesOnUntilAServiceGivesTwoLetters) {
 
     for (int i = 0; i < 2; ++i) _ads->ImpressionTracked.Raise("unit", {.country = "AU"});
     EXPECT_THAT(Events("CountryDiff"), ElementsAre(Json{{"ServicesCountry", "NZ"}, {"MoPubCountry", "AU"}}));
+}
+
+TEST_F(RemoteConfigTest, OnlyTheFirstImpressionWithACountryIsComparedAndInCapitals) {
+    _settings["country"]["hosts"] = {_server.Url("/1")};
+    const struct {
+        const char* services;
+        std::vector<const char*> impressions;
+        std::vector<Json> differences;
+    } cases[] = {
+        {"nz", {"", "NZ", "AU"}, {}},
+        {"NZ", {"", "Nz"}, {}},
+        {"NZ", {"", "au", "FR"}, {Json{{"ServicesCountry", "NZ"}, {"MoPubCountry", "AU"}}}},
+    };
+    for (const auto& [services, impressions, differences] : cases) {
+        SCOPED_TRACE(services);
+        Restart();
+        _trace.clear();
+        _server.Answer("/1/v2/free/self/countryCode", services);
+        Boot();
+        Settle();
+        for (const char* country : impressions) _ads->ImpressionTracked.Raise("unit", {.country = country});
+        EXPECT_EQ(IPLocation::Data().Country, "NZ");
+        EXPECT_EQ(Events("CountryDiff"), differences);
+    }
 }
 
 TEST_F(RemoteConfigTest, WithNoCountryServiceTheFirstImpressionSuppliesIt) {

@@ -1,8 +1,10 @@
 #include "engine/canvas/rect_transform.h"
 #include "platform/look/look.h"
 #include "platform/views/system_view.h"
+#include "services/maravex/ads/ad_manager.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "services/maravex/analytics/mx_analytics_utility.h"
+#include "services/maravex/consent/gdpr_manager.h"
 #include "services/maravex/maravex.h"
 #include "services/maravex/social/social_platform_manager.h"
 #include "support/services_fixture.h"
@@ -57,6 +59,22 @@ TEST_F(ServiceViewsTest, AfterARefusalTheSwitchedOffJournalsStaySilentForGood) {
     EXPECT_THAT(Events("Played"), SizeIs(2));
     for (const Json& line : JournalLines("app_events")) EXPECT_FALSE(line.contains("advertiser_id"));
     EXPECT_EQ(_ads->starts.at(0).networks.at(0).mediationSettings, (TextMap{{"npa", "1"}}));
+}
+
+TEST_F(ServiceViewsTest, AdsArePersonalisedFromTheMomentThePlayerAgreesUntilARefusal) {
+    Boot();
+    EXPECT_EQ(_ads->starts.at(0).networks.at(0).mediationSettings, (TextMap{{"npa", "1"}}));
+    Press("ConsentAccept");
+    // A later apply of the configuration changes nothing.
+    Maravex::AdManager().Restart();
+    Maravex::GDPRManager().RevokeConsent();
+    RunFrames(2);
+    EXPECT_THAT(_ads->personalisations, ElementsAre(true, false));
+    std::vector<std::string> logged = Traced(Trace::Kind::Log);
+    std::erase_if(logged, [](const std::string& line) { return !line.starts_with("Ads are asked for"); });
+    EXPECT_THAT(logged,
+                ElementsAre("Ads are asked for without personalisation", "Ads are asked for with personalisation",
+                            "Ads are asked for without personalisation"));
 }
 
 TEST_F(ServiceViewsTest, AcceptingKeepsTheJournalsAndAddsTheAdvertisingIdentifier) {

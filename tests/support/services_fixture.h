@@ -14,8 +14,11 @@ public:
     void RequestInterstitial(TextRef unit, const Targeting& targeting) override;
     void ShowRewarded(TextRef unit) override;
     bool NeedsNetwork() const override { return needsNetwork; }
+    void SetPersonalisedAds(bool personalised) override { personalisations.push_back(personalised); }
 
     std::vector<Config> starts;
+    /// Each change after the start.
+    std::vector<bool> personalisations;
     /// In real seconds.
     std::vector<double> interstitialRequestTimes;
     bool needsNetwork = false;

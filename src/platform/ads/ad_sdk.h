@@ -60,6 +60,9 @@ public:
     virtual void ReportApplicationOpen(TextRef /*appId*/) {}
     virtual void EnableLocationSupport(bool /*enabled*/) {}
     virtual void LoadPlugins(AdFormat /*format*/, const std::vector<std::string>& /*units*/) {}
+    /// Whether the ads asked for from now on may be chosen for the player; the start's "npa" setting said it first.
+    /// A source whose ads are the same for everyone ignores it.
+    virtual void SetPersonalisedAds(bool /*personalised*/) {}
 
     virtual void Start(const Config& config) = 0;
     virtual bool IsInitialized() const = 0;

@@ -163,7 +163,11 @@ void HouseAds::OnBannerAnswer(TextRef unit) {
     // Nobody sees a hidden banner, so it is not replaced.
     if (slot.view && !slot.visible) return scheduleRefresh();
     if (slot.view) slot.view->SetActive(false).Destroy();
-    if (const std::string refusal = Refusal(); !refusal.empty()) return AdFailed.Raise(unit, refusal);
+    if (const std::string refusal = Refusal(); !refusal.empty()) {
+        // As a mediation service does, the banner keeps its cycle: a failed one is tried again at the next refresh.
+        scheduleRefresh();
+        return AdFailed.Raise(unit, refusal);
+    }
     slot.view = OpenHouseBanner(_bannerCount++, slot.position, [this, unit] { AdClicked.Raise(unit); });
     slot.view->SetActive(slot.visible);
     scheduleRefresh();

@@ -188,6 +188,7 @@ void Maravex::GDPRManager_OnConsentStatusChangedEvent(Consent::Status, Consent::
     GDPRManager().SetMX_GDPR_CONSENT(canCollect);
     if (changed) AppTrackingManager().TrackUCS(canCollect);
     AnalyticManager().SetConsentStatus(canCollect);
+    AdManager().SetPersonalisedAds(GDPRManager().MayPersonaliseAds());
 }
 
 void Maravex::AdManager_OnSdkInitializedEvent(const std::string&) {

@@ -1,6 +1,9 @@
 #include "services/remote_config/rc_client_setup.h"
 
+#include <algorithm>
+
 #include "engine/app/application.h"
+#include "engine/base/log.h"
 #include "services/maravex/ads/ad_manager.h"
 #include "services/maravex/analytics/firebase_user_properties.h"
 #include "services/maravex/analytics/mx_analytics_utility.h"
@@ -14,9 +17,18 @@
 namespace ABTRConfig {
 namespace {
 
-std::vector<int> ReadGaps(const std::string& key, const std::vector<int>& fallback) {
+/// A shorter wait between two requests of a format would flood the ad service while nothing fills.
+constexpr int kMinRequestGapSeconds = 5;
+
+/// A list with a gap that is not a number, or is too short, is taken as a whole for the built-in one.
+std::vector<int> ReadGaps(const std::string& key, const std::vector<int>& builtIn) {
     const std::string text = RCManager::GetStringSetting(key);
-    return text.empty() ? fallback : Utilities::CSVToIntegerArray(text);
+    if (text.empty()) return builtIn;
+    std::vector<int> gaps = Utilities::CSVToIntegerArray(text);
+    if (std::ranges::all_of(gaps, [](int gap) { return gap >= kMinRequestGapSeconds; })) return gaps;
+    Log::Warning("The remote {} \"{}\" is not a list of whole seconds from {} up; the built-in {} holds", key, text,
+                 kMinRequestGapSeconds, Utilities::ElementsToString(builtIn));
+    return builtIn;
 }
 
 void OverrideFirstUnit(const std::string& key, std::vector<MoPubAdManagerConfig::AdInfo>& units) {

@@ -37,7 +37,8 @@ AdManager::AdManager() {
 
 void AdManager::Restart() {
     _driver.Restart();
-    InitializeMoPub(Maravex::MopubRoutineRunner(), Maravex::MoPubAdManagerConfig(), GDPRManager::MX_GDPR_CONSENT());
+    InitializeMoPub(Maravex::MopubRoutineRunner(), Maravex::MoPubAdManagerConfig(),
+                    Maravex::GDPRManager().MayPersonaliseAds());
     Restarted.Raise();
 }
 
@@ -74,9 +75,10 @@ void AdManager::ShowInterstitialAd(AdUnitId id) {
     const Handle<MaravexUtilityManager> utility = MaravexUtilityManager::Instance();
     const bool gapReached = utility && utility->CanShowInterstitial();
     const bool ready = _driver.IsInterstitialReady(id);
-    ReportOpportunity(_lastIntShowAttemptTime, {EnumName(AdAnalyticEvents::AD_INT_OPP),
-                                                Maravex::AppTrackingManager().GetInterstitialOpportunityEventId(),
-                                                gapReached ? FillStatus(ready) : "gapNotReached"});
+    ReportOpportunity(
+        _lastIntShowAttemptTime, _backgroundTimeAtLastIntShowAttempt,
+        {EnumName(AdAnalyticEvents::AD_INT_OPP), Maravex::AppTrackingManager().GetInterstitialOpportunityEventId(),
+         gapReached ? FillStatus(ready) : "gapNotReached"});
     if (gapReached) AdEvents::SendAnalyticEvent(EnumName(AdAnalyticEvents::AD_INT_EOPP));
     if (gapReached && ready) {
         FirebaseUserProperties::Increase_MX_count_INT(1);
@@ -87,10 +89,11 @@ void AdManager::ShowInterstitialAd(AdUnitId id) {
 
 void AdManager::ShowRewardedVideo(AdUnitId id, const std::string& from) {
     const bool ready = _driver.HasRewardedVideo(id);
-    ReportOpportunity(_lastRewShowAttemptTime, {EnumName(AdAnalyticEvents::AD_REW_OPP),
-                                                Maravex::AppTrackingManager().GetRewardedOpportunityEventId(),
-                                                FillStatus(ready),
-                                                {{"from", from}}});
+    ReportOpportunity(_lastRewShowAttemptTime, _backgroundTimeAtLastRewShowAttempt,
+                      {EnumName(AdAnalyticEvents::AD_REW_OPP),
+                       Maravex::AppTrackingManager().GetRewardedOpportunityEventId(),
+                       FillStatus(ready),
+                       {{"from", from}}});
     if (ready) {
         FirebaseUserProperties::Increase_MX_count_RV(1);
         _driver.ShowRewardedVideo(id, from);
@@ -98,18 +101,26 @@ void AdManager::ShowRewardedVideo(AdUnitId id, const std::string& from) {
     AnalyticBindings::InGameAnalyticsProvider::UpdateLastLevelIndex();
 }
 
-void AdManager::ReportOpportunity(std::optional<double>& lastAttemptTime, const Opportunity& opportunity) const {
+void AdManager::ReportOpportunity(std::optional<double>& lastAttemptTime, double& backgroundTimeThen,
+                                  const Opportunity& opportunity) const {
     const double now = Clock::RealTime();
     if (lastAttemptTime && now - *lastAttemptTime <= kOpportunityGapSeconds) return;
     const std::string key = lastAttemptTime ? "gap" : "first";
-    const double seconds = now - lastAttemptTime.value_or(0) - _totalBackgroundTime;
+    // The time in the game since the start or the last attempt: the background time of that span is left out.
+    const double backgroundTime = BackgroundTime(now);
+    const double seconds = std::max(now - lastAttemptTime.value_or(0) - (backgroundTime - backgroundTimeThen), 0.0);
     lastAttemptTime = now;
+    backgroundTimeThen = backgroundTime;
 
     AdEvents::SendAppTrackingAnalyticEvent(
         opportunity.token, {{key, AdEvents::Seconds(seconds)}, {"status", opportunity.status}}, "AdManager");
     AnalyticParameters parameters{{key, static_cast<float>(seconds)}};
     DictionaryUtilities::AddRange(parameters, opportunity.moreParameters, DictionaryUtilities::ConflictMode::SKIP);
     AdEvents::SendAnalyticEvent(opportunity.eventName, std::move(parameters));
+}
+
+double AdManager::BackgroundTime(double now) const {
+    return _totalBackgroundTime + (_pausedAt ? now - *_pausedAt : 0);
 }
 
 void AdManager::OnPause(bool isPaused) {

@@ -17,6 +17,8 @@ public:
     void SetMopubStatus(bool enabled) override { _driver.SetStatus(enabled); }
     /// Forgets all loaded ads and takes the units anew. This is what starts the ad service.
     void Restart() override;
+    /// Takes effect at once, for the ads asked for from now on.
+    void SetPersonalisedAds(bool personalised) { _driver.SetPersonalisedAds(personalised); }
 
     void RequestBanner(AdUnitId id, AdPosition at, MaxAdSize size) override { _driver.RequestBanner(id, at, size); }
     bool IsBannerReady(AdUnitId id) const override { return _driver.IsBannerReady(id); }
@@ -58,14 +60,20 @@ private:
     };
 
     /// At most once a second for each format.
-    void ReportOpportunity(std::optional<double>& lastAttemptTime, const Opportunity& opportunity) const;
+    void ReportOpportunity(std::optional<double>& lastAttemptTime, double& backgroundTimeThen,
+                           const Opportunity& opportunity) const;
     void OnPause(bool isPaused);
+    /// Including a pause that has not ended.
+    double BackgroundTime(double now) const;
 
     Production::MoPubAdManager _driver;
     bool _isInterstitialDisabled = false;
     // Times are real seconds.
     std::optional<double> _lastIntShowAttemptTime;
     std::optional<double> _lastRewShowAttemptTime;
+    /// The background time so far at each of those attempts.
+    double _backgroundTimeAtLastIntShowAttempt = 0;
+    double _backgroundTimeAtLastRewShowAttempt = 0;
     std::optional<double> _pausedAt;
     double _totalBackgroundTime = 0;
 };

@@ -25,6 +25,7 @@ void MoPubAdManager::Initialize(Component& container, AdUnitId anyAdUnitId, bool
     const std::string& appKey = Maravex::Instance()->AdditionalNetworkConfig.IronSourceAppKeyAndroid;
     if (!appKey.empty()) sdk.StartDemandOnlyNetwork(appKey, {AdFormat::Interstitial, AdFormat::Rewarded});
     _container = container;
+    SetPersonalisedAds(isConsentGiven);
 
     const auto start = [=, this] { StartSdk(anyAdUnitId, isConsentGiven); };
     if (std::exchange(_isInitCalled, true)) {
@@ -49,9 +50,21 @@ void MoPubAdManager::StartSdk(AdUnitId anyAdUnitId, bool isConsentGiven) {
         config.networks.push_back({.adapterName = "second", .networkConfiguration = {{"app_id", appId}}});
     }
     AdSdk::Get().Start(config);
+    NotePersonalisation(isConsentGiven);
     ReportApplicationOpen(facade.RatingSystemConfig.appleAppID);
     EnableLocationSupport(false);
     if (!std::exchange(_eventsSubscribed, true)) SubscribeToSdk();
+}
+
+void MoPubAdManager::SetPersonalisedAds(bool personalised) {
+    if (!_personalised || *_personalised == personalised) return;
+    AdSdk::Get().SetPersonalisedAds(personalised);
+    NotePersonalisation(personalised);
+}
+
+void MoPubAdManager::NotePersonalisation(bool personalised) {
+    _personalised = personalised;
+    ::Log::Info("Ads are asked for {} personalisation", personalised ? "with" : "without");
 }
 
 void MoPubAdManager::SetupBanner(const AdUnitIds& units) {

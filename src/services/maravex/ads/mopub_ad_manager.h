@@ -10,8 +10,10 @@ class MoPubAdManager final : public AdUnitTables {
 public:
     Event<AdUnitId> OnMoPubSdkInitializedEvent;
 
-    /// The service is configured once a run, so a change of consent reaches it at the next start.
+    /// The service is configured once a run; a later call passes a change of consent on at once.
     void Initialize(Component& container, AdUnitId anyAdUnitId, bool isConsentGiven) override;
+    /// Tells a started service at once; before the start, its "npa" setting carries the answer.
+    void SetPersonalisedAds(bool personalised);
     bool IsSdkInitialized() const override { return AdSdk::Get().IsInitialized(); }
     void EnableLocationSupport(bool shouldUse) override { AdSdk::Get().EnableLocationSupport(shouldUse); }
     void ReportApplicationOpen(const std::string& appId) override { AdSdk::Get().ReportApplicationOpen(appId); }
@@ -47,6 +49,7 @@ public:
 private:
     static void Warn(const std::exception& error);
     static AdRequestFillData* FillDataIn(Table& table, AdUnitId adUnitId);
+    void NotePersonalisation(bool personalised);
 
     // mopub_ad_manager.cpp
     void StartSdk(AdUnitId anyAdUnitId, bool isConsentGiven);
@@ -75,6 +78,8 @@ private:
     /// A start has been made that the service has not answered.
     bool _isInitCalled = false;
     RoutineHandle _deferredStart;
+    /// What the service was last told; empty before its start.
+    std::optional<bool> _personalised;
 };
 
 }  // namespace Quillbrook::Maravex::Production

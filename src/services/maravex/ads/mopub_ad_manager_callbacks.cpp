@@ -59,7 +59,11 @@ void MoPubAdManager::SubscribeToSdk() {
     sdk.InterstitialLoaded.Subscribe(*this, [this](AdUnitId id) { OnLoaded(_interstitials, id); });
     sdk.InterstitialFailed.Subscribe(*this, [this](AdUnitId id, Words error) { OnFailed(_interstitials, id, error); });
     sdk.InterstitialDismissed.Subscribe(*this, &MoPubAdManager::OnInterstitialDismissed);
-    sdk.InterstitialExpired.Subscribe(*this, [this](AdUnitId id) { OnExpired(_interstitials, id); });
+    // An expired ad is replaced at once: nothing else would ask for one before the next show, which needs an ad.
+    sdk.InterstitialExpired.Subscribe(*this, [this](AdUnitId id) {
+        OnExpired(_interstitials, id);
+        RequestInterstitialAd(id);
+    });
 
     sdk.RewardedLoaded.Subscribe(*this, [this](AdUnitId id) { OnLoaded(_rewarded, id); });
     sdk.RewardedFailed.Subscribe(*this, [this](AdUnitId id, Words error) { OnFailed(_rewarded, id, error); });

@@ -48,6 +48,8 @@ public:
     void ShowConsentDialog() override;
     bool CanCollectPersonalInfo() const override { return ConsentSdk::Get().CanCollectPersonalInfo(); }
     Consent::Status GetCurrentConsentStatus() const override { return ConsentSdk::Get().CurrentStatus(); }
+    /// Only a player who has agreed sees personalised ads: one who has not answered yet does not.
+    bool MayPersonaliseAds() const { return MX_GDPR_CONSENT() && CanCollectPersonalInfo(); }
     void GrantConsent() override;
     void RevokeConsent() override;
 

@@ -28,13 +28,14 @@ struct State : Tracked {
     IPLocation::IPLocationData data;
     std::vector<std::string> hosts;
     Web::RequestId running = Web::RequestId::None;
+    Subscription impressions;
 };
 
-/// Empty unless the text is two letters.
+/// In capitals, so that two answers compare whatever their case; empty unless the text is two letters.
 std::string CountryCode(std::string_view text) {
     const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     text = Strings::Trim(text);
-    return text.size() == 2 && std::ranges::all_of(text, isLetter) ? std::string(text) : "";
+    return text.size() == 2 && std::ranges::all_of(text, isLetter) ? Strings::ToUpper(std::string(text)) : "";
 }
 
 std::string CountryIn(const std::string& body, const std::string& key) {
@@ -64,13 +65,17 @@ void AskFrom(const Tracked& owner, std::size_t index) {
     state.data = {StatusType::Failed, "-"};
 }
 
-void OnFirstImpression(const std::string&, const ImpressionData& impression) {
+/// An impression without a country tells nothing, so the first one that has a country counts.
+void OnImpression(const std::string&, const ImpressionData& impression) {
+    const std::string country = CountryCode(impression.country);
+    if (country.empty()) return;
+    AdSdk::Get().ImpressionTracked.Unsubscribe(PerRun<State>().impressions);
     const IPLocation::IPLocationData& data = IPLocation::Data();
     if (data.Status != StatusType::Obtained) {
-        if (const std::string country = CountryCode(impression.country); !country.empty()) Obtain(country);
-    } else if (impression.country != data.Country) {
+        Obtain(country);
+    } else if (country != data.Country) {
         MX_AnalyticsUtility::SendEventWithParameters(
-            "CountryDiff", {{"ServicesCountry", data.Country}, {"MoPubCountry", impression.country}}, false, false);
+            "CountryDiff", {{"ServicesCountry", data.Country}, {"MoPubCountry", country}}, false, false);
     }
 }
 
@@ -85,7 +90,8 @@ void IPLocation::SetHosts(std::vector<std::string> hosts) {
 }
 
 void IPLocation::FetchCountry(const Tracked& owner) {
-    AdSdk::Get().ImpressionTracked.SubscribeOnce(PerRun<State>(), &OnFirstImpression);
+    State& state = PerRun<State>();
+    state.impressions = AdSdk::Get().ImpressionTracked.Subscribe(state, &OnImpression);
     AskFrom(owner, 0);
 }
 

@@ -27,6 +27,13 @@ std::string ToLower(std::string text) {
     return text;
 }
 
+std::string ToUpper(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'a' && letter <= 'z') letter -= 'a' - 'A';
+    }
+    return text;
+}
+
 std::string Replace(std::string text, char from, char to) {
     std::ranges::replace(text, from, to);
     return text;

@@ -13,6 +13,7 @@ inline constexpr std::string_view kBlanks = " \t\r\n";
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string_view Trim(std::string_view text, std::string_view characters = kBlanks);
 std::string ToLower(std::string text);
+std::string ToUpper(std::string text);
 std::string Replace(std::string text, char from, char to);
 
 /// The whole text, blanks aside, as a number; the same in every locale.
