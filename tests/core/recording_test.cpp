@@ -1,7 +1,10 @@
 #include "core/config/game_config.h"
+#include "core/managers/micro_game_system_manager.h"
+#include "core/managers/rewarded_keys_manager.h"
 #include "core/recording/recording_manager.h"
 #include "engine/app/application.h"
 #include "engine/app/screen.h"
+#include "engine/canvas/button.h"
 #include "platform/ads/consent_sdk.h"
 #include "platform/recording/video_encoder.h"
 #include "support/game_fixture.h"
@@ -80,10 +83,43 @@ TEST_F(RecordingFlowTest, SharingWaitsForTheFileEvenAcrossTheEndOfTheLevel) {
     RunSeconds(5);
     _recorder.preview = "video.mp4";
     RunFrames(2);
+    ASSERT_EQ(LevelManager::Session()->CurrentLevelID(), LevelIDs::Ab);
     Press("ShareButton");
     RunSeconds(0.3);
     EXPECT_EQ(_recorder.shares, 1);
     EXPECT_TRUE(Shows("StudioButton") && !Shows("SharingPopup"));
+    // It names the level that it shows.
+    const auto sent = std::ranges::find(_trace, "UI_Button_Share_Start", &Trace::Entry::name);
+    ASSERT_NE(sent, _trace.end());
+    EXPECT_THAT(sent->details, testing::HasSubstr(R"("LevelTag":"Ga")"));
+}
+
+TEST_F(RecordingFlowTest, TheButtonGreysAndTakesNoTapWhileTheGameStandsStill) {
+    GameConfig::SetKeyUsingGames({"G"});
+    GameConfig::SetCanShowKeySlotsOverlay(true);
+    Settings::SetInt("__REWARDEDKEYKEY__", 2);
+    StartGame({"Ga3", "Gb"});
+    RunSeconds(0.1);
+    const auto& button = Scenes::FindObject("StudioButton")->Require<Button>();
+    EXPECT_TRUE(button.IsInteractable());
+    Game().FinishMiniGame(true);
+    // The wheel after the level, and then the chest room that the level's key opens.
+    const std::vector<std::pair<const char*, Action>> stillnesses = {
+        {"SoftWheel", [] { GameManager::MicroGameSystemManager().CurrentMicroGameManager->DeActivateMicroGame(); }},
+        {"ChestRoom", [] { RewardedKeysManager::ChestOpeningMetaMiniGameManager()->ChestGameFinished.Raise(); }}};
+    for (const auto& [shown, close] : stillnesses) {
+        SCOPED_TRACE(shown);
+        ASSERT_TRUE(RunUntil([&] { return Shows(shown); }));
+        RunFrames();
+        EXPECT_FALSE(Shows("StudioButton") && button.IsInteractable());
+        if (Shows("StudioButton")) Press("StudioButton");
+        RunSeconds(0.4);
+        EXPECT_FALSE(Shows("RecordingPopup"));
+        close();
+    }
+    ASSERT_TRUE(RunUntil([] { return !Shows("ChestRoom"); }));
+    RunFrames();
+    EXPECT_TRUE(Shows("StudioButton") && button.IsInteractable());
 }
 
 TEST_F(RecordingFlowTest, ALevelThatEndsWhileRecordedIsSharedInTheNext) {

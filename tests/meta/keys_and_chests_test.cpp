@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "core/managers/micro_game_system_manager.h"
 #include "core/managers/rewarded_keys_manager.h"
 #include "engine/app/screen.h"
@@ -97,22 +99,27 @@ TEST_F(KeysTest, AGameWithKeysOfItsOwnHasNoBubbleButItsKeysCount) {
     EXPECT_TRUE(RunUntil(IsRoomShown, 1));
 }
 
-TEST_F(KeysTest, TheThirdKeyStopsPlayForTheRoomEvenWhenTheSaveHoldsTooMany) {
+TEST_F(KeysTest, TheThirdKeyStopsPlayForTheRoomAndAFullSetInTheSaveOpensItAtTheStart) {
     for (const int stored : {2, 3, 50}) {
         SCOPED_TRACE(stored);
         Restart();
         Settings::SetInt("THISLEVELCOLLECTEDKEYCOUNT", 0);
         StartWithKeys(stored);
-        EXPECT_EQ(FilledSlots(), std::min(stored, 3));
-        TapObject("KeyBubble");
+        if (stored < 3) {
+            EXPECT_EQ(FilledSlots(), stored);
+            TapObject("KeyBubble");
+            EXPECT_NEAR(SecondsUntil(IsRoomShown), 0.5, kSlack);
+        } else {
+            EXPECT_TRUE(RunUntil(IsRoomShown, 0.5));
+        }
         EXPECT_EQ(Clock::TimeScale(), 0);
-        EXPECT_NEAR(SecondsUntil(IsRoomShown), 0.5, kSlack);
         EXPECT_FALSE(Game().MiniGameCamera()->IsLive());
         EXPECT_FALSE(Scenes::FindObject("RestartButton"));
 
         RunSeconds(1.5);
         TapChests(0, 3);
         RunSeconds(1);
+        EXPECT_EQ(GameDataManager::KeyCount(), 0);
         Press("NoThanksButton");
         EXPECT_NEAR(SecondsUntil(std::not_fn(IsRoomShown)), 0.5, kSlack);
         ExpectLevelIsBack();
@@ -164,6 +171,73 @@ TEST_F(KeysTest, ThePraiseForAChestStaysInTheBarAboveTheHeadingAndBesideTheLevel
         EXPECT_LE(praise.max.y, Screen::Height()) << window.y;
         EXPECT_GE(praise.min.x, 0) << window.y;
         RunSeconds(2);
+    }
+}
+
+TEST_F(KeysTest, AStopAtAnyMomentOfAVisitKeepsEveryKeyWhoseChestHasNotPaid) {
+    struct Moment {
+        const char* name;
+        std::function<void()> play;
+        int keysLeft;
+    };
+    // Chests pay half a second after their tap.
+    const auto open = [this](int paid, int opening) {
+        EnterRoom();
+        TapChests(0, paid);
+        RunSeconds(1);
+        TapChests(paid, opening);
+        RunSeconds(0.2);
+    };
+    const std::vector<Moment> moments = {
+        {"as the room opens",
+         [this] {
+             StartWithKeys(2);
+             TapObject("KeyBubble");
+             RunSeconds(0.2);
+         },
+         3},
+        {"in the open room", [&] { open(0, 0); }, 3},
+        {"as a chest opens", [&] { open(0, 1); }, 3},
+        {"once a chest has paid", [&] { open(1, 0); }, 2},
+        {"as the last chest opens", [&] { open(2, 1); }, 1},
+        {"once every chest has paid", [&] { open(3, 0); }, 0},
+        {"as the room closes",
+         [&] {
+             open(3, 0);
+             Press("NoThanksButton");
+             RunSeconds(0.2);
+         },
+         0},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        _payouts.clear();
+        const int paid = KilledRun([&] {
+            Settings::SetInt("__SCORESAVEKEY__", 0);
+            Settings::SetInt("__SECONDARYSCOREKEY__", 0);
+            Settings::SetInt("THISLEVELCOLLECTEDKEYCOUNT", 0);
+            moment.play();
+            return std::accumulate(_payouts.begin(), _payouts.end(), 0);
+        });
+        ASSERT_GE(paid, 0);
+        _payouts.clear();
+        StartWithKeys(GameDataManager::KeyCount());
+        EXPECT_EQ(GameDataManager::KeyCount(), moment.keysLeft);
+        EXPECT_EQ(GameDataManager::Score() + GameDataManager::SecondaryScore(), paid);
+        EXPECT_FALSE(Scenes::FindObject("KeyBubble"));
+        const bool roomIsBack = RunUntil(IsRoomShown, 1);
+        EXPECT_EQ(roomIsBack, moment.keysLeft == 3);
+        if (!roomIsBack) {
+            EXPECT_EQ(FilledSlots(), moment.keysLeft);
+            continue;
+        }
+        RunSeconds(1.5);
+        TapChests(0, 4);
+        RunSeconds(1);
+        ASSERT_THAT(_payouts, SizeIs(3));
+        EXPECT_EQ(GameDataManager::Score() + GameDataManager::SecondaryScore(),
+                  paid + std::accumulate(_payouts.begin(), _payouts.end(), 0));
+        EXPECT_EQ(GameDataManager::KeyCount(), 0);
     }
 }
 

@@ -167,6 +167,36 @@ TEST_F(RewardGamesTest, TheGoldenWheelAlwaysStopsOnALockedItem) {
     EXPECT_EQ(GameDataManager::Score(), money);
 }
 
+TEST_F(RewardGamesTest, TheGoldenWheelsPrizeIsKeptByAStopWhileItSpins) {
+    // Gives the money that the wheel paid.
+    const auto spin = [this](const std::string& level, double seconds) {
+        Settings::SetInt("__SCORESAVEKEY__", 0);
+        ReachGoldenWheel(level);
+        const int before = GameDataManager::Score();
+        EndAd(EnumName(Game().GameType()) + "Spinner");
+        RunSeconds(seconds);
+        return before;
+    };
+    std::vector<int> shown;
+    GameDataManager::RealScoreUpdated.Subscribe(*this,
+                                                [&](int amount, bool, FeedbackType) { shown.push_back(amount); });
+    // It stops where the advertisement's spin of the same run would have.
+    const int before = spin("3Ga", 5);
+    const int prize = GameDataManager::Score() - before;
+    EXPECT_GT(prize, 0);
+    EXPECT_THAT(shown, ElementsAre(_, prize));
+    for (const double seconds : {0.1, 3.4}) {
+        SCOPED_TRACE(seconds);
+        EXPECT_GE(KilledRun([&] { return spin("3Da", seconds); }), 0);
+        EXPECT_NE(RewardedObjectManager::GetSelectedItem(kItemGame), 0);
+        for (int item = 0; item < 3; ++item)
+            RewardedObjectManager::SetItemData(kItemGame, item, item == 0 ? ItemStatus::Selected : ItemStatus::Lock);
+
+        const int killedBefore = KilledRun([&] { return spin("3Ga", seconds); });
+        EXPECT_EQ(GameDataManager::Score() - killedBefore, prize);
+    }
+}
+
 TEST_F(RewardGamesTest, TheWheelIgnoresTapsWhileItGrowsAndWhileItCloses) {
     StartGame({"3Ga"});
     RunSeconds(0.2);

@@ -9,6 +9,7 @@
 #include "core/managers/rewarded_object_manager.h"
 #include "platform/ads/consent_sdk.h"
 #include "platform/views/system_view.h"
+#include "services/maravex/ads/mx_ad_utility.h"
 #include "support/playtest_fixture.h"
 
 namespace {
@@ -62,16 +63,28 @@ TEST_P(RewardsPlaytest, EveryRewardGameOpensBeforeAndAfterALevelAndLeadsBackInto
 TEST_P(RewardsPlaytest, AdvertisementsOpenTheMegaChestAndThreeMoreAndTheRoomAlwaysCloses) {
     Boot(LevelIDs::Pa);
     Settings::SetInt("__REWARDEDKEYKEY__", 2);
-    std::vector<int> keyChests, megaChests;
+    std::vector<int> keyChests, megaChests, keysStored;
     bool hasClosed = false;
+    std::optional<double> megaPaidFor, megaPaid;
     const Tracked owner;
-    ChestPayouts::ChestOpened.Subscribe(
-        owner, [&](int money, bool isMega, bool) { (isMega ? megaChests : keyChests).push_back(money); });
+    ChestPayouts::ChestOpened.Subscribe(owner, [&](int money, bool isMega, bool) {
+        (isMega ? megaChests : keyChests).push_back(money);
+        if (isMega) megaPaid = Clock::RealTime();
+        if (!isMega) keysStored.push_back(Settings::GetInt("__REWARDEDKEYKEY__"));
+    });
+    MX_AdUtility::OnRewardedAdWatched.Subscribe(owner, [&](const std::string&, const std::string& from, AdResult) {
+        if (from == "RewardedChest") megaPaidFor = Clock::RealTime();
+    });
     RewardedKeysManager::RewardedGameClosed.Subscribe(owner, [&] { hasClosed = true; });
 
     ASSERT_TRUE(RunUntil([&] { return hasClosed; }, 90));
     EXPECT_THAT(keyChests, SizeIs(AdsPay() ? 6 : 3));
+    // Each chest finds its own key still stored as it pays, the extra ones too, so that a stop before keeps the key.
+    const std::vector<int> keysLeft = AdsPay() ? std::vector<int>{3, 2, 1, 3, 2, 1} : std::vector<int>{3, 2, 1};
+    EXPECT_EQ(keysStored, keysLeft);
     EXPECT_THAT(megaChests, AllOf(SizeIs(AdsPay() ? 1 : 0), Each(AllOf(Ge(750), Le(1500)))));
+    // Its money is kept as the advertisement ends, whatever stops the game before the lid is up.
+    EXPECT_TRUE(!AdsPay() || megaPaid == megaPaidFor);
     EXPECT_TRUE(RunUntilPlayable());
 }
 

@@ -21,9 +21,10 @@ protected:
         return Scenes::Find<HotKnifeBridge>()->Object().GetAllInChildren<SlicerMiniGameSlicedObject>();
     }
 
-    /// Runs until this much of the vegetable has passed under the blade.
-    void Feed(float length) {
-        ASSERT_TRUE(RunUntil([=] { return FrontZ() < -length; }, 5));
+    /// Moves the belt on until this much of the vegetable has passed under the blade.
+    static void Feed(float length) {
+        SceneObject& line = Knife()._processLine->Object();
+        line.SetPosition(line.Position() - Math::kForward * (FrontZ() + length));
     }
 
     void Stroke(double holdSeconds, double restSeconds = 0.3) {
@@ -47,6 +48,18 @@ TEST_F(HotKnifeTest, EveryVegetableIsSlicedIntoClosedPiecesThatPileUp) {
         }
         EXPECT_EQ(RunToOutcome(5), true);
     }
+}
+
+TEST_F(HotKnifeTest, TheVegetableWaitsUnderTheBladeForItsFirstCut) {
+    EXPECT_EQ(Outcome(Qa, BotKind::Idle, 30), std::nullopt);
+    const float front = FrontZ();
+    EXPECT_LT(front, 0);
+    EXPECT_FALSE(BeltRuns());
+    Stroke(1.2);
+    ASSERT_EQ(Slices().size(), 1u);
+    EXPECT_TRUE(Slices()[0]->Sliced);
+    RunSeconds(1);
+    EXPECT_LT(FrontZ(), front);
 }
 
 TEST_F(HotKnifeTest, AHalfStrokeHoldsTheBeltUntilALaterOneDropsItsSlice) {

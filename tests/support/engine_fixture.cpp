@@ -1,5 +1,9 @@
 #include "support/engine_fixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/base/log.h"
@@ -37,6 +41,31 @@ void EngineFixture::Restart() {
     const Clock::Date date = _engine ? Clock::Now() : sys_days(2026y / March / 2) + 12h;
     _engine.reset();
     _engine.emplace(EngineOptions{.dataDirectory = _dataDirectory, .startDate = date});
+}
+
+int EngineFixture::KilledRun(const std::function<int()>& work) {
+    _engine.reset();
+    int channel[2];
+    if (pipe(channel) != 0) return -1;
+    const int failuresBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        Restart();
+        int answer = work();
+        if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failuresBefore) {
+            answer = -1;
+        }
+        if (write(channel[1], &answer, sizeof answer) != sizeof answer) _exit(1);
+        kill(getpid(), SIGKILL);
+    }
+    close(channel[1]);
+    int answer = -1;
+    if (read(channel[0], &answer, sizeof answer) != sizeof answer) answer = -1;
+    close(channel[0]);
+    waitpid(child, nullptr, 0);
+    Restart();
+    return answer;
 }
 
 void EngineFixture::RunFrames(int count) {

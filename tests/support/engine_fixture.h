@@ -24,6 +24,9 @@ protected:
 
     /// Ends the run and starts another on the same data folder.
     void Restart();
+    /// Ends the run, has a child process start another and do `work`, kills the child with SIGKILL once `work` has
+    /// returned, and starts a run on the data that it left. Gives what `work` gave, or -1 when the child failed.
+    int KilledRun(const std::function<int()>& work);
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
     /// Runs frames until `done` holds; false when it still does not after `limitSeconds`.

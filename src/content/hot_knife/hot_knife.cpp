@@ -20,7 +20,8 @@ namespace {
 using namespace HotKnife;
 
 constexpr int kPrize = 60;
-constexpr float kStartZ = 0.2f;
+/// The tip starts under the blade, so that the first press cuts it off.
+constexpr float kStartZ = -0.12f;
 /// A slice comes away when the edge is this close to the belt.
 constexpr float kLowerPartHeight = 0.09f;
 constexpr float kCurlSeconds = 0.55f;
@@ -103,7 +104,9 @@ SlicerProcessLine& AddConveyor(SceneObject& stage) {
     edge.Add<FallOffEdge>();
 
     auto& line = stage.AddChild("Process line").Add<SlicerProcessLine>();
-    line.Moving = true;
+    // It waits for the first cut: running from the start, it would carry the whole vegetable off the end, and win
+    // the level, with no touch at all.
+    line.Moving = false;
     line.TreadMill = treadMill;
     return line;
 }

@@ -74,15 +74,31 @@ void GameDataManager::UpdateUICards(bool heaven, ShopMeta::UICardStates states) 
 }
 
 void GameDataManager::OnBonusGameScored(int gainedScore) {
-    ChangeMoney(true, gainedScore, true, FeedbackType::SmallFeedback);
+    StoreBonus(gainedScore);
+    AnnounceBonus(gainedScore);
+}
+
+void GameDataManager::StoreBonus(int gainedScore) {
+    Game().SetScore(SaturatingAdd(Score(), gainedScore));
+}
+
+void GameDataManager::AnnounceBonus(int gainedScore) {
+    RealScoreUpdated.Raise(gainedScore, true, FeedbackType::SmallFeedback);
 }
 
 void GameDataManager::OnBoughtItem(int price) {
     ChangeMoney(true, -price, false, FeedbackType::None);
 }
 
-void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool /*isRewarded*/, bool gainedPrimaryScore) {
+void GameDataManager::OnChestOpened(int gainedMoneyAmount, bool isRewarded, bool gainedPrimaryScore) {
     ChangeMoney(gainedPrimaryScore, gainedMoneyAmount, true, FeedbackType::SmallFeedback);
+    // Its key is spent in the same commit as its money, so that a stop in the room neither loses the key nor pays
+    // the chest twice.
+    if (!isRewarded) SetKeyCount(std::max(KeyCount() - 1, 0));
+}
+
+void GameDataManager::OnMoreKeysWatched(int keys) {
+    SetKeyCount(SaturatingAdd(KeyCount(), keys));
 }
 
 void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore,
@@ -98,14 +114,18 @@ void GameDataManager::RewardedWheelSpinned() {
     SetRewardedSpinCount(SaturatingAdd(RewardedSpinCount(), 1));
 }
 
-void GameDataManager::OnRewardedKeyBubblePopped() {
-    Game().SetCurrentKeyCount(SaturatingAdd(KeyCount(), 1));
+void GameDataManager::SetKeyCount(int count) {
+    Game().SetCurrentKeyCount(count);
     KeyCountUpdated.Raise();
 }
 
+void GameDataManager::OnRewardedKeyBubblePopped() {
+    SetKeyCount(SaturatingAdd(KeyCount(), 1));
+}
+
+// The keys stay stored until their chests have paid; a save that holds more than a full set opens one room.
 void GameDataManager::OnRewardedGameOpening() {
-    Game().SetCurrentKeyCount(0);
-    KeyCountUpdated.Raise();
+    SetKeyCount(std::min(KeyCount(), RewardedKeysManager::kKeysForRoom));
 }
 
 void GameDataManager::OnLevelSessionCompleted() {

@@ -48,6 +48,10 @@ public:
     static void HellShopOpened() { Shops().SetHellOpenedBefore(true); }
 
     static void OnBonusGameScored(int gainedScore);
+    /// The two halves of `OnBonusGameScored`, for a prize that shows a while after it is won: stored at once, so that
+    /// a stop in between keeps it, and announced as it shows.
+    static void StoreBonus(int gainedScore);
+    static void AnnounceBonus(int gainedScore);
     /// The caller has checked that the money suffices.
     static void OnBoughtItem(int price);
     void RewardedWheelSpinned();
@@ -56,7 +60,10 @@ public:
     // Handlers for the keys, chests, bubbles and shop.
     void OnRewardedKeyBubblePopped();
     void OnRewardedGameOpening();
+    /// A chest that took a key spends it.
     void OnChestOpened(int gainedMoneyAmount, bool isRewarded, bool gainedPrimaryScore);
+    /// Keys that an advertisement gave inside the chest room.
+    static void OnMoreKeysWatched(int keys);
     void OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore, FeedbackType feedbackList);
     void OnBoughtShopItem(bool primary, int price);
 
@@ -65,6 +72,7 @@ private:
     static CharacterData& Character();
     static ShopItemsData& Shops();
     static void ChangeMoney(bool primary, int amount, bool showTextChange, FeedbackType feedback);
+    static void SetKeyCount(int count);
 
     void OnLevelSessionCompleted();
     void OnLevelRestarted();

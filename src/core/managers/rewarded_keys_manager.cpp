@@ -81,6 +81,8 @@ void RewardedKeysManager::Start() {
 }
 
 void RewardedKeysManager::OnFrontMicroGameFinishedOrNeverOpened() {
+    // The room spends the keys as its chests pay, so a full set here is one that a stop inside the room left.
+    if (GameDataManager::KeyCount() >= kKeysForRoom && _roomState == RoomState::Closed) OpenChestGame();
     if (!IsKeyOnOffer()) {
         GameManager::UIManager().CloseOverlay(kKeyBubble);
         return;
@@ -119,7 +121,7 @@ void RewardedKeysManager::OnMiniGameInGameKeyCollected(Vector3 screenPosition, Q
     BubblePopped.Raise();
 }
 
-// Opening the room empties the count and so comes back here: the third key marks its level too.
+// Opening the room stores the count again and so comes back here: the third key marks its level too.
 void RewardedKeysManager::OnKeyCountUpdated() {
     if (GameDataManager::KeyCount() >= kKeysForRoom && _roomState == RoomState::Closed) {
         OpenChestGame();

@@ -48,8 +48,13 @@ void RecordingItemsController::StudioButton_DeActivate() {
     _studioButtonObject->SetActive(false);
 }
 
-void RecordingItemsController::StudioButton_OnClick() {
+void RecordingItemsController::Update() {
     // Whatever has stopped the game may start it again at any moment; we would then "restore" it to a standstill.
+    // So the button greys while the game stands still.
+    _studioButton->interactable = Clock::TimeScale() != 0;
+}
+
+void RecordingItemsController::StudioButton_OnClick() {
     if (Clock::TimeScale() == 0) return;
     LevelAnalytics::Send("UI_Button_Video");
     StudioButton_DeActivate();
@@ -115,6 +120,8 @@ void RecordingItemsController::CountDownInvoke_RecordStart() {
 }
 
 void RecordingItemsController::RecordingScene_Activate() {
+    // The clip may end before its level does, and be shared in a later one.
+    _lastLevelData = LevelAnalytics::Parameters();
     ChangeMinigameCanvasAlpha(0);
     RecordingManager::WaitForVideoProccess = true;
     HideUiWithoutThis(true);
@@ -197,9 +204,7 @@ void RecordingItemsController::ResetOnExit(bool onFinish) {
     MX_AdUtility::ShowBanner();
     ShowClosedObjects(true);
 
-    _lastLevelData.reset();
     if (onFinish && wasRecording) {
-        _lastLevelData = LevelAnalytics::Parameters();
         MiniGameSystemManager::FrontMicroGameFinished.SubscribeOnce(*this,
                                                                     [this](MiniGameTypes) { OnMiniGameStart(); });
     }

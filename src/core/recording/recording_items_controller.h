@@ -66,6 +66,9 @@ public:
     void HideUiWithoutThis(bool value);
     void ChangeMinigameCanvasAlpha(float value);
 
+protected:
+    void Update() override;
+
 private:
     void StudioButton_OnClick();
     void RecordingPopUp_Activate();
@@ -92,7 +95,7 @@ private:
     int _currentStartCount = 0;
     int _currentRecordCount = 0;
     Tween _counting;
-    /// Of a level that ended while it was being recorded.
+    /// Of the level that was last recorded, which the sharing names even when a later one is being played.
     std::optional<AnalyticParameters> _lastLevelData;
     RoutineHandle _sharePopUpActivateLate;
 };

@@ -1,5 +1,6 @@
 #include "meta/chest_room/chest_room_manager.h"
 
+#include "core/managers/game_data_manager.h"
 #include "core/managers/game_manager.h"
 #include "core/managers/level_analytics.h"
 #include "core/managers/rewarded_keys_manager.h"
@@ -99,6 +100,7 @@ void ChestOpeningMetaMiniGameManager::OnRewardedAdWatched(const std::string& /*u
     ShowButtons(false);
     _x3KeysAreUsed = true;
     ResetKeys();
+    GameDataManager::OnMoreKeysWatched(static_cast<int>(_keyBehaviours.size()));
 }
 
 void ChestOpeningMetaMiniGameManager::Finish() {

@@ -77,6 +77,8 @@ void RewardedChestBehaviour::OnRewardedAdWatched(const std::string& /*unitId*/, 
     MX_AdUtility::OnRewardedAdWatched.UnsubscribeAll(*this);
     if (result == AdResult::REWARD) {
         OpenWithAmountBetween(GameConfig::MegaChestMinScore(), GameConfig::MegaChestMaxScore());
+        // The advertisement has paid for it: a stop before the lid is up must not lose the money.
+        Pay();
     } else {
         _clickBlock = false;
     }

@@ -12,7 +12,8 @@ class WorldText;
 
 namespace GameMechBehaviours::MetaMiniGames::ChestOpening {
 
-/// A chest that pays once for each opening: when its animation says so, or else when it is hidden.
+/// A chest that pays once for each opening: when its animation says so, or else when it is hidden. The mega chest
+/// pays as its advertisement ends.
 class BaseChestBehaviour : public Component, public PointerHandler, public ChestPayouts {
 public:
     // Set by the scene.
@@ -38,10 +39,10 @@ protected:
     virtual void OnClicked() = 0;
     /// Opens it on a random amount; both limits can be drawn.
     void OpenWithAmountBetween(int least, int most);
-
-private:
+    /// Pays what it owes, once.
     void Pay();
 
+private:
     int _containingMoney = 0;
     bool _owesMoney = false;
     bool _takesTaps = true;

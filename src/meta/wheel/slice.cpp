@@ -45,7 +45,7 @@ void Slice::OnSelected(Action action) {
     _beforeRot = Object().EulerAngles();
     MoveTo(kRaisedPosition, Vector3(0), kRaisedScale).OnComplete([this, action = std::move(action)] {
         VibrationManager::StopAllHaptics();
-        SliceGot.Raise(_rew ? kItem : _money);
+        SliceGot.Raise(Prize());
         Delay(*this, kStepSeconds, [this, action] {
             MyReset();
             Delay(*this, kStepSeconds, action).Unscaled();

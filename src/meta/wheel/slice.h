@@ -26,6 +26,8 @@ public:
     /// With the money, or `kItem`.
     Event<int> SliceGot;
 
+    /// The money, or `kItem`.
+    int Prize() const { return _rew ? kItem : _money; }
     /// Puts an item's model, or its picture, in the place of the money.
     void SetRewObject(const Template<SceneObject>& model);
     void SetRewObject(const std::string& sprite);

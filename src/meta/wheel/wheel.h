@@ -33,6 +33,8 @@ public:
     void Deactivate(Action action);
     /// Does nothing during a spin.
     virtual void RotateWheel();
+    /// Of the slice that the spin under way, or the last one, stops on.
+    int Prize() const { return _selectedSlice ? _selectedSlice->Prize() : 0; }
     void CallRotateComplete() { OnTurnComplete.Raise(); }
 
 protected:

@@ -84,8 +84,19 @@ void WheelOfFortuneManager::OnTurnButtonClicked() {
     _currentLevel->TurnButton->ButtonClicked();
 }
 
-void WheelOfFortuneManager::OnSliceGot(int prize) {
+void WheelOfFortuneManager::KeepPrize(int prize) {
+    _prizeKept = true;
     if (prize == Slice::kItem) {
+        RewardedObjectManager::SelectItem(_miniGameType, _itemToChange);
+    } else {
+        GameDataManager::StoreBonus(prize);
+    }
+}
+
+void WheelOfFortuneManager::OnSliceGot(int prize) {
+    if (std::exchange(_prizeKept, false)) {
+        if (prize != Slice::kItem) GameDataManager::AnnounceBonus(prize);
+    } else if (prize == Slice::kItem) {
         RewardedObjectManager::SelectItem(_miniGameType, _itemToChange);
     } else {
         GameDataManager::OnBonusGameScored(prize);
@@ -121,6 +132,8 @@ void WheelOfFortuneManager::OnRewardedAdWatched(const std::string& /*unitId*/, c
     _isFinished = _animInProgress = true;
     _currentLevel->RewardedButton->ButtonClicked();
     _currentWheel->RotateWheel();
+    // The prize is the player's from now on; the 3.5 s until the slice shows it must not be able to lose it.
+    KeepPrize(_currentWheel->Prize());
     SetButtonsDeactive();
 }
 

@@ -50,6 +50,8 @@ private:
     void EnableButtons(bool enabled);
     void GrowWheel(Wheel& wheel);
     void OnTurnButtonClicked();
+    /// Stores the prize of the spin that an advertisement has just paid for.
+    void KeepPrize(int prize);
     void OnSliceGot(int prize);
     void OnTurnComplete();
     void SwitchToRewardedWheel();
@@ -62,6 +64,8 @@ private:
     bool _buttonsActive = false;
     int _freeSpinCounter = 0;
     int _itemToChange = 0;
+    /// The spin under way shows a prize that is stored already.
+    bool _prizeKept = false;
     std::optional<Tracked> _wiring;
 };
 
