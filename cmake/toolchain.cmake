@@ -6,6 +6,9 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC fuses a * b + c into one instruction where the processor has it, as 64-bit ARM does, and that rounds once
+# instead of twice: keeping them apart lets a run repeat exactly on every processor.
+add_compile_options(-ffp-contract=off)
 # Vectors start at zero and quaternions at identity.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
