@@ -6,6 +6,9 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC fuses a * b + c into one instruction where the processor has it, as 64-bit ARM does, and that rounds once
+# instead of twice: keeping them apart lets a run repeat exactly on every processor.
+add_compile_options(-ffp-contract=off)
 # Vectors start at zero and quaternions at identity.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 
@@ -16,7 +19,8 @@ if(CCACHE)
     CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
+# mold cannot link the cross build, which uses the cross compiler's own linker.
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND NOT CMAKE_CROSSCOMPILING)
   add_link_options(-fuse-ld=mold)
 endif()

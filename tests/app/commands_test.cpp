@@ -12,6 +12,9 @@ namespace {
 using testing::HasSubstr;
 namespace fs = std::filesystem;
 
+/// What starts the programs: nothing, or in a cross build the emulator.
+constexpr std::string_view kEmulator = PROGRAM_EMULATOR;
+
 /// Runs the two programs as a person would. The fixture's own engine holds `_dataDirectory`.
 class CommandsTest : public EngineFixture {
 protected:
@@ -20,12 +23,23 @@ protected:
         std::string output;
     };
 
-    /// Runs a shell command in the test's folder, with the programs on its path.
+    /// Runs a shell command in the test's folder, with the programs on its path. A cross build starts them through
+    /// its emulator, which `$EMULATOR` names for a command that starts a copy.
     Result Shell(const std::string& command) {
         const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+        fs::path path = programs;
+        if (!kEmulator.empty()) {
+            path = _dataDirectory / "emulated";
+            fs::create_directories(path);
+            for (const char* name : {"fiddlebox", "fiddlebox-playtest"}) {
+                std::ofstream(path / name)
+                    << fmt::format("#!/bin/sh\nexec {} '{}' \"$@\"\n", kEmulator, (programs / name).string());
+                fs::permissions(path / name, fs::perms::owner_exec, fs::perm_options::add);
+            }
+        }
         const std::string line =
-            fmt::format("cd '{}' && export PROGRAMS='{}' && PATH=\"$PROGRAMS:$PATH\" && ({}) >output 2>&1",
-                        _dataDirectory.string(), programs.string(), command);
+            fmt::format("cd '{}' && export PROGRAMS='{}' EMULATOR='{}' && PATH=\"{}:$PATH\" && ({}) >output 2>&1",
+                        _dataDirectory.string(), programs.string(), kEmulator, path.string(), command);
         const int status = std::system(line.c_str());
         return {WEXITSTATUS(status), Read("output")};
     }
@@ -48,7 +62,7 @@ TEST_F(CommandsTest, WhatCannotWorkGetsOneClearLineAndStatusTwo) {
         {": >empty.json && fiddlebox --config empty.json", "empty.json is not a JSON object"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY fiddlebox --data-dir new", "no display"},
         {"MESA_GLES_VERSION_OVERRIDE=2.0 fiddlebox-playtest --render", "OpenGL ES 3.0"},
-        {"cp \"$PROGRAMS/fiddlebox-playtest\" lonely && ./lonely --seconds 1", "missing asset"},
+        {"cp \"$PROGRAMS/fiddlebox-playtest\" lonely && $EMULATOR ./lonely --seconds 1", "missing asset"},
         {"fiddlebox-playtest --data-dir .", "already running"},
         {"fiddlebox-playtest --level G1", "not a level tag"},
         {"fiddlebox-playtest --report absent/report.json", "cannot write"},

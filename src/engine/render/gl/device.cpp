@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/time/clock.h"
 
@@ -14,6 +15,16 @@ constexpr double kIdleSeconds = 5;
 
 bool IsIdle(double lastUse) {
     return Clock::RealTime() > lastUse + kIdleSeconds;
+}
+
+/// Mesa's llvmpipe for 64-bit ARM crashes when it draws into a multisampled target (release 22.3, under qemu-user),
+/// so there the scene goes unsmoothed.
+int Samples() {
+#if defined(__aarch64__)
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos) return 0;
+#endif
+    return kSamples;
 }
 
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
@@ -110,9 +121,10 @@ void Target::Allocate() {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (_kind == Kind::Scene) {
-        const auto attach = [this](GLuint buffer, GLenum format, GLenum attachment) {
+        const int samples = Samples();
+        const auto attach = [this, samples](GLuint buffer, GLenum format, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, _size.x, _size.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         };
         glGenRenderbuffers(2, _renderbuffers.data());
