@@ -30,10 +30,10 @@ protected:
         RunFrames(2);
     }
 
-    /// A button of the game, in the middle of the screen.
-    Button& AddGameButton() {
+    /// A button of the game, in the middle of the screen unless the layout says otherwise.
+    Button& AddGameButton(const Layout& layout = Layout::Centered({400, 150})) {
         SceneObject& canvas = Look::AddCanvas(Scenes::Active().Root(), "Screen", 100).Object();
-        return Look::WideButton(canvas, "Play", Layout::Centered({400, 150}), "Play");
+        return Look::WideButton(canvas, "Play", layout, "Play");
     }
 
     bool IsAskedToRate() {
@@ -158,6 +158,35 @@ TEST_F(ServiceViewsTest, TheGameHoldsUnderADialogAndAFingerLiftedThereDoesNothin
         lifts.count = 0;
     }
     EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ServiceViewsTest, ASecondClickOnAWayOutThatHasJustClosedDoesNotReachTheGame) {
+    BootWith({{"InterstitialShowGap", 0}});
+    const std::pair<std::function<bool()>, std::function<void()>> views[] = {
+        {&MX_AdUtility::IsInterstitialReady, [] { MX_AdUtility::ShowInterstitialAd(""); }},
+        {&MX_AdUtility::HasRewardedVideo, [] { MX_AdUtility::ShowRewardedAd("Bubble"); }},
+        {[] { return true; }, [] { Maravex::RatingSystem().Rate(); }},
+    };
+    int clicks = 0;
+    AddGameButton(Layout::Fill()).Clicked.Subscribe(*this, [&clicks] { ++clicks; });
+    for (const auto& [ready, open] : views) {
+        ASSERT_TRUE(RunUntil(ready));
+        open();
+        ASSERT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
+        const std::string name = SystemView::Topmost()->Object().Name();
+        const Vector2 wayOut = ScreenPosition(*SystemView::Topmost()->WayOut);
+        Tap(wayOut);
+        Tap(wayOut);
+        RunFrames();
+        EXPECT_FALSE(SystemView::Topmost()) << name;
+        EXPECT_EQ(clicks, 0) << name;
+
+        RunSeconds(0.5);
+        Tap(wayOut);
+        RunFrames();
+        EXPECT_EQ(clicks, 1) << name << ": the game answers again a moment later";
+        clicks = 0;
+    }
 }
 
 TEST_F(ServiceViewsTest, TheReviewDialogReturnsAfterAMonthAndNeverAfterARating) {

@@ -1,5 +1,9 @@
 #include "core/config/game_config.h"
 #include "core/managers/level_manager.h"
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/text.h"
+#include "platform/views/system_view.h"
+#include "playtest/sight.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "services/maravex/analytics/in_game_analytics_provider.h"
 #include "services/maravex/boot/maravex_initializer.h"
@@ -41,6 +45,39 @@ TEST_F(ServicesInTheGame, TheOptionsDecideTheConfigurationAndHowAnAdEnds) {
         RunSeconds(7);
         EXPECT_EQ(result, expected);
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool IsTitleShown(const std::string& title) {
+    const SceneObject* label = Scenes::FindObject("Description");
+    if (!label || label->Require<Text>().text != title) return false;
+    const auto* group = label->Get<CanvasGroup>();
+    return label->LocalScale().x > 0.5f && (!group || group->alpha > 0.5f);
+}
+
+TEST_F(ServicesInTheGame, ALevelThatBeginsUnderAnAdShowsItsHandAndTitleOnceTheAdHasGone) {
+    StartLevel(LevelIDs::Ia);
+    RCDefaultValues::SetInterstitialShowGap(0);
+    ASSERT_TRUE(RunUntil(&MX_AdUtility::IsInterstitialReady));
+    // A moment of play, as a player would have before restarting.
+    RunSeconds(1);
+    Drag({ScreenPointOf(*Scenes::FindObject("RestartButton"))});
+    ASSERT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
+    EXPECT_FALSE(Scenes::FindObject("TutorialHand"));
+
+    RunSeconds(1.5);
+
+    // A double click, as a mouse easily makes.
+    const Vector2 close = ScreenPointOf(*SystemView::Topmost()->WayOut);
+    Drag({close});
+    Drag({close});
+    RunSeconds(1);
+    EXPECT_FALSE(SystemView::Topmost());
+    EXPECT_TRUE(Scenes::FindObject("TutorialHand"));
+    EXPECT_TRUE(IsTitleShown("Squeeze It!"));
 }
 
 }  // namespace

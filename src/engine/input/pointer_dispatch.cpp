@@ -10,12 +10,18 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "engine/time/clock.h"
 
 namespace Pointers {
 namespace {
 
 /// Game pixels that a finger on a button must travel before the scroll view around it takes over.
 constexpr float kScrollThreshold = 24;
+/// Real seconds after the last cover has gone in which a new press where the last press on it was goes nowhere: a
+/// second click on a way out that has just closed was meant for the view, not for what it had covered.
+constexpr double kSettleSeconds = 0.4;
+/// Game pixels within which a press counts as one on the same spot; about a fingertip.
+constexpr float kSameSpotDistance = 100;
 
 struct Finger {
     PointerEventData data;
@@ -24,12 +30,17 @@ struct Finger {
     bool dragging = false;
     /// Was down when a cover came: it gets no events until it lifts once the covers have gone.
     bool heldBack = false;
+    /// Repeated the last press on a cover just after the cover had gone: it gets no events at all.
+    bool stray = false;
 };
 
 struct State {
     std::map<int, Finger> fingers;
     Handle<SceneObject> lastPressed;
     int covers = 0;
+    /// Where the latest press on a cover began, and the real time from which a press there counts again.
+    Vector2 lastCoveredPress{-1e9f};
+    double settledAt = 0;
     /// Held-back fingers that have lifted, whose lift waits for the covers to go.
     std::vector<Finger> liftsHeldBack;
 };
@@ -71,6 +82,11 @@ void Move(Finger& finger) {
     if (!std::exchange(finger.dragging, true)) Send(finger.pressed, &PointerHandler::OnBeginDrag, finger.data);
     Send(finger.pressed, &PointerHandler::OnDrag, finger.data);
     finger.data.delta = Vector2(0);
+}
+
+bool IsRepeatAfterCover(const State& state, Vector2 position) {
+    return state.covers == 0 && Clock::RealTime() < state.settledAt &&
+           glm::distance(position, state.lastCoveredPress) < kSameSpotDistance;
 }
 
 void Lift(Finger& finger, bool mayClick) {
@@ -125,7 +141,8 @@ Cover::Cover() {
 }
 
 Cover::~Cover() {
-    --PerRun<State>().covers;
+    State& state = PerRun<State>();
+    if (--state.covers == 0) state.settledAt = Clock::RealTime() + kSettleSeconds;
 }
 
 void Dispatch() {
@@ -143,8 +160,16 @@ void Dispatch() {
         }
         // A handler may put up a cover, which only marks the fingers, so this reference stays good.
         Finger& finger = state.fingers[touch.id];
+        if (touch.phase == Touch::Phase::Began && IsRepeatAfterCover(state, touch.position)) {
+            finger = {.data = {touch.id, touch.position, Vector2(0), touch.position}, .stray = true};
+        }
+        if (finger.stray) {
+            if (touch.IsLifted()) state.fingers.erase(touch.id);
+            continue;
+        }
         const Handle<SceneObject> under = HandlerAt(touch.position);
         if (touch.phase == Touch::Phase::Began) {
+            if (state.covers > 0) state.lastCoveredPress = touch.position;
             finger = {{touch.id, touch.position, Vector2(0), touch.position}, under, nullptr, false};
             state.lastPressed = under;
             Hover(finger, under);

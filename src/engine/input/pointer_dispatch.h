@@ -17,7 +17,8 @@ SceneObject* LastPressed();
 SceneObject* PressedBy(int fingerId);
 
 /// While one exists, the fingers that were down when it came get no events: one that lifts meanwhile lifts, without a
-/// click, on the first frame after the last cover has gone, and one still down then goes on. For a view that covers
+/// click, on the first frame after the last cover has gone, and one still down then goes on. A press in the moment
+/// after the last cover has gone, on the spot of the last press on it, gets no events either. For a view that covers
 /// the game; it may come from inside a pointer handler.
 class Cover {
 public:

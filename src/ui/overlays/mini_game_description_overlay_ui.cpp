@@ -7,6 +7,7 @@
 #include "core/utilities/extensions.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/text.h"
+#include "engine/time/clock.h"
 
 namespace UI::Overlays {
 
@@ -22,6 +23,12 @@ void MiniGameDescriptionOverlayUI::OnBeforeOpen(const std::any&) {
 
 void MiniGameDescriptionOverlayUI::OnBeforeClose() {
     LevelManager::FrontMicroGameFinished.UnsubscribeAll(*this);
+}
+
+void MiniGameDescriptionOverlayUI::Update() {
+    // The title runs in real time, but waits while an advertisement or a dialog covers the game, so that the level
+    // that begins beneath one still shows it.
+    _animator->SetEnabled(!Clock::IsHeld());
 }
 
 void MiniGameDescriptionOverlayUI::OnLevelSessionStarted() {

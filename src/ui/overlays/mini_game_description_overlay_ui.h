@@ -24,6 +24,7 @@ protected:
     void OnInitialize() override;
     void OnBeforeOpen(const std::any& parameters) override;
     void OnBeforeClose() override;
+    void Update() override;
 
 private:
     void OnLevelSessionStarted();
