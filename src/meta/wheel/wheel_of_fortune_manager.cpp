@@ -85,7 +85,6 @@ void WheelOfFortuneManager::OnTurnButtonClicked() {
 }
 
 void WheelOfFortuneManager::KeepPrize(int prize) {
-    _prizeKept = true;
     if (prize == Slice::kItem) {
         RewardedObjectManager::SelectItem(_miniGameType, _itemToChange);
     } else {
@@ -94,13 +93,8 @@ void WheelOfFortuneManager::KeepPrize(int prize) {
 }
 
 void WheelOfFortuneManager::OnSliceGot(int prize) {
-    if (std::exchange(_prizeKept, false)) {
-        if (prize != Slice::kItem) GameDataManager::AnnounceBonus(prize);
-    } else if (prize == Slice::kItem) {
-        RewardedObjectManager::SelectItem(_miniGameType, _itemToChange);
-    } else {
-        GameDataManager::OnBonusGameScored(prize);
-    }
+    if (!std::exchange(_prizeKept, false)) KeepPrize(prize);
+    if (prize != Slice::kItem) GameDataManager::AnnounceBonus(prize);
 }
 
 void WheelOfFortuneManager::OnTurnComplete() {
@@ -134,6 +128,7 @@ void WheelOfFortuneManager::OnRewardedAdWatched(const std::string& /*unitId*/, c
     _currentWheel->RotateWheel();
     // The prize is the player's from now on; the 3.5 s until the slice shows it must not be able to lose it.
     KeepPrize(_currentWheel->Prize());
+    _prizeKept = true;
     SetButtonsDeactive();
 }
 

@@ -50,7 +50,7 @@ private:
     void EnableButtons(bool enabled);
     void GrowWheel(Wheel& wheel);
     void OnTurnButtonClicked();
-    /// Stores the prize of the spin that an advertisement has just paid for.
+    /// Stores a prize: at once for a spin that an advertisement has paid for, else as its slice shows.
     void KeepPrize(int prize);
     void OnSliceGot(int prize);
     void OnTurnComplete();
