@@ -43,22 +43,28 @@ void EngineFixture::Restart() {
     _engine.emplace(EngineOptions{.dataDirectory = _dataDirectory, .startDate = date});
 }
 
-int EngineFixture::KilledRun(const std::function<int()>& work) {
+pid_t EngineFixture::Fork(const std::function<bool()>& work) {
     _engine.reset();
+    const pid_t child = fork();
+    if (child == 0) _exit(work() ? 0 : 1);
+    return child;
+}
+
+int EngineFixture::KilledRun(const std::function<int()>& work) {
     int channel[2];
     if (pipe(channel) != 0) return -1;
     const int failuresBefore = testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
-    const pid_t child = fork();
-    if (child == 0) {
+    const pid_t child = Fork([&] {
         close(channel[0]);
         Restart();
         int answer = work();
         if (testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() > failuresBefore) {
             answer = -1;
         }
-        if (write(channel[1], &answer, sizeof answer) != sizeof answer) _exit(1);
+        if (write(channel[1], &answer, sizeof answer) != sizeof answer) return false;
         kill(getpid(), SIGKILL);
-    }
+        return false;
+    });
     close(channel[1]);
     int answer = -1;
     if (read(channel[0], &answer, sizeof answer) != sizeof answer) answer = -1;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/types.h>
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +25,8 @@ protected:
 
     /// Ends the run and starts another on the same data folder.
     void Restart();
+    /// Ends this run and has a child process do `work`, whose answer becomes its exit status.
+    pid_t Fork(const std::function<bool()>& work);
     /// Ends the run, has a child process start another and do `work`, kills the child with SIGKILL once `work` has
     /// returned, and starts a run on the data that it left. Gives what `work` gave, or -1 when the child failed.
     int KilledRun(const std::function<int()>& work);

@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public EngineFixture {
 protected:
-    /// Ends this run and has a child process do `work`, whose answer becomes its exit status.
-    pid_t Fork(const std::function<bool()>& work) {
-        _engine.reset();
-        const pid_t child = fork();
-        if (child == 0) _exit(work() ? 0 : 1);
-        return child;
-    }
-
     static bool Succeeded(pid_t child) {
         int status = -1;
         waitpid(child, &status, 0);
