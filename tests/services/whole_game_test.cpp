@@ -80,4 +80,16 @@ TEST_F(ServicesInTheGame, ALevelThatBeginsUnderAnAdShowsItsHandAndTitleOnceTheAd
     EXPECT_TRUE(IsTitleShown("Squeeze It!"));
 }
 
+TEST_F(ServicesInTheGame, TheTitleOfALevelThatBeginsUnderTheConsentDialogWaitsHiddenUntilItIsAnswered) {
+    Start({.game = {.level = LevelIDs::Pg}});
+    ASSERT_TRUE(RunUntil([] { return Scenes::FindObject("ConsentAccept"); }));
+    RunSeconds(1.5);
+    EXPECT_FALSE(Scenes::FindObject("Description")) << "no title stopped at a small first frame beneath the dialog";
+
+    Drag({ScreenPointOf(*Scenes::FindObject("ConsentAccept"))});
+    RunSeconds(1);
+    EXPECT_FALSE(SystemView::Topmost());
+    EXPECT_TRUE(IsTitleShown("Sand It!"));
+}
+
 }  // namespace

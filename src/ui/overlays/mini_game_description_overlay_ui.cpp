@@ -27,8 +27,12 @@ void MiniGameDescriptionOverlayUI::OnBeforeClose() {
 
 void MiniGameDescriptionOverlayUI::Update() {
     // The title runs in real time, but waits while an advertisement or a dialog covers the game, so that the level
-    // that begins beneath one still shows it.
-    _animator->SetEnabled(!Clock::IsHeld());
+    // that begins beneath one still shows it. Meanwhile it is hidden, or a dialog would have a title stopped at the
+    // first, small frame of its show beneath it.
+    const bool held = Clock::IsHeld();
+    _animator->SetEnabled(!held);
+    SceneObject& title = _descriptionText->Object();
+    if (title.IsActive() == held) title.SetActive(!held);
 }
 
 void MiniGameDescriptionOverlayUI::OnLevelSessionStarted() {
