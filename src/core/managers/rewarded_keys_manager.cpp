@@ -82,7 +82,7 @@ void RewardedKeysManager::Start() {
 
 void RewardedKeysManager::OnFrontMicroGameFinishedOrNeverOpened() {
     // The room spends the keys as its chests pay, so a full set here is one that a stop inside the room left.
-    if (GameDataManager::KeyCount() >= kKeysForRoom && _roomState == RoomState::Closed) OpenChestGame();
+    if (IsRoomDue()) OpenChestGame();
     if (!IsKeyOnOffer()) {
         GameManager::UIManager().CloseOverlay(kKeyBubble);
         return;
@@ -123,11 +123,15 @@ void RewardedKeysManager::OnMiniGameInGameKeyCollected(Vector3 screenPosition, Q
 
 // Opening the room stores the count again and so comes back here: the third key marks its level too.
 void RewardedKeysManager::OnKeyCountUpdated() {
-    if (GameDataManager::KeyCount() >= kKeysForRoom && _roomState == RoomState::Closed) {
+    if (IsRoomDue()) {
         OpenChestGame();
     } else {
         Settings::SetInt(kCollectedKey, SaturatingAdd(std::max(CollectedKeyCountOnThisLevel(), 0), 1));
     }
+}
+
+bool RewardedKeysManager::IsRoomDue() const {
+    return GameDataManager::KeyCount() >= kKeysForRoom && _roomState == RoomState::Closed;
 }
 
 void RewardedKeysManager::OnChestOpened(int amount, bool isRewarded, bool gainPrimaryScore) {

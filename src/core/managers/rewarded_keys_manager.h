@@ -54,6 +54,8 @@ private:
     enum class RoomState { Closed, Opening, Open, Closing };
 
     static bool IsKeyOnOffer();
+    /// A full set of keys is stored and the room is closed.
+    bool IsRoomDue() const;
 
     void OnFrontMicroGameFinishedOrNeverOpened();
     void OnRewardedKeyBubblePopped(KeyBubble& bubble);
