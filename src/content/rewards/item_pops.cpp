@@ -90,7 +90,13 @@ public:
     static constexpr float kCardRaise = 10;
 
 protected:
-    void Update() override {
+    void OnCreate() override {
+        Screen::Resized.Subscribe(*this, [this] { Fit(); });
+    }
+    void OnEnable() override { Fit(); }
+
+private:
+    void Fit() {
         /// Game pixels from the top of the screen to below the money, and from the card's top to the ribbon's.
         constexpr float kBarBottom = 175;
         constexpr float kRibbonOverhang = 35;
