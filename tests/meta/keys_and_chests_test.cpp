@@ -273,7 +273,7 @@ TEST_F(KeysTest, BubblesStayInThePartOfTheScreenThatTheLevelShowsAndTheSlotsStay
         ASSERT_TRUE(Scenes::FindObject(name)) << name;
     }
     const auto boxOf = [](const char* name) { return ScreenRect(*Scenes::FindObject(name)); };
-    for (const glm::ivec2& window : {glm::ivec2(540, 720), glm::ivec2(540, 960), glm::ivec2(540, 1260)}) {
+    for (const glm::ivec2& window : kWindows) {
         Screen::SetWindowSize(window);
         // Long enough to end a leg that was aimed before the change.
         RunSeconds(30);
