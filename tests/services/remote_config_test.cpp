@@ -112,6 +112,14 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
     }
 }
 
+TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenLeavesNoDraftBehind) {
+    std::filesystem::create_directories(_dataDirectory / "remote_config_cache.json" / "in the way");
+    Boot(WriteConfig(R"({"UseGameSound": true})"));
+    EXPECT_THAT(_fetchResults, ElementsAre(true));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("cannot be cached")));
+    EXPECT_FALSE(std::filesystem::exists(_dataDirectory / "remote_config_cache.json.new"));
+}
+
 TEST_F(RemoteConfigTest, AValueOfTheWrongTypeReadsAsItsDefault) {
     const Json wrong{{"UseGameSound", "yes"},      {"InterstitialShowGap", 1e12}, {"ShowRateUsAfterLevel", 2.5},
                      {"TutorialHandGames", {"A"}}, {"RLCGAFReward", 1e300},       {"ConfigID", nullptr}};
