@@ -104,8 +104,13 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
         for (const std::string& source : {Url(), WriteConfig(document)}) {
             Restart();
             TakeWarnings();
+            const std::size_t requestsBefore = _server.Requests().size();
             Boot(source);
             EXPECT_EQ(_fetchResults.at(0), false) << reason;
+            // Asked again as often as after a request that failed.
+            if (source == Url()) {
+                EXPECT_EQ(_server.Requests().size() - requestsBefore, 1 + 5u) << reason;
+            }
             EXPECT_TRUE(GameConfig::UseSound()) << reason;
             EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(reason)));
         }
