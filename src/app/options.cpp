@@ -4,10 +4,10 @@
 
 #include <CLI/CLI.hpp>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "engine/app/application.h"
 #include "engine/base/errors.h"
+#include "platform/remote_config/remote_values.h"
 
 namespace {
 
@@ -33,9 +33,9 @@ std::string CheckConfig(const std::string& source) {
     const bool isFile = source != "none" && !source.starts_with("http://") && !source.starts_with("https://");
     if (!isFile) return "";
     if (std::string missing = CLI::ExistingFile(source); !missing.empty()) return missing;
-    std::ifstream file(source);
-    const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
-    return document.is_object() ? "" : source + " is not a JSON object";
+    std::ifstream file(source, std::ios::binary);
+    const std::string problem = RemoteValues::Problem(std::string(std::istreambuf_iterator<char>(file), {}));
+    return problem.empty() ? "" : source + " " + problem;
 }
 
 std::string CheckDeepLink(const std::string& link) {

@@ -164,6 +164,21 @@ TEST_F(AdsTest, AFailedBannerIsTriedAgainAfterAWhile) {
     EXPECT_TRUE(Scenes::FindObject("Banner"));
 }
 
+TEST_F(AdsTest, AHiddenBannerThatFillsLaterStaysHiddenUntilShown) {
+    BootWith(_defaults, Behaviour::None);
+    ASSERT_THAT(Events("AD_BANNER_REQ_NO_FILL_Mopub"), SizeIs(1));
+    MX_AdUtility::HideBanner();
+    _ads->SetBehaviour(Behaviour::Reward);
+    ASSERT_TRUE(RunUntil([] { return Maravex::AdManager().IsBannerReady("house-banner"); }, 50));
+    RunSeconds(50);
+    EXPECT_FALSE(Scenes::FindObject("Banner"));
+    EXPECT_FALSE(Maravex::AdManager().IsBannerShown("house-banner"));
+
+    MX_AdUtility::ShowBanner();
+    EXPECT_TRUE(Scenes::FindObject("Banner"));
+    EXPECT_TRUE(Maravex::AdManager().IsBannerShown("house-banner"));
+}
+
 TEST_F(AdsTest, ABannerIsCountedAtEachLoadAndBookedAtEachImpression) {
     BootWith(_defaults);
     for (int load = 0; load < 3; ++load) _ads->AdLoaded.Raise("house-banner", 50);

@@ -1,3 +1,8 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
 #include "engine/storage/settings.h"
 #include "platform/local/journal.h"
 #include "services/maravex/analytics/analytic_manager.h"
@@ -116,6 +121,33 @@ TEST_F(AnalyticsTest, AJournalStaysWithinItsCapAndItsLinesStayJson) {
     for (const auto& file : std::filesystem::directory_iterator(_dataDirectory / "journals")) bytes += file.file_size();
     EXPECT_LE(bytes, 2u << 20);
     EXPECT_THAT(JournalLines("test"), Not(IsEmpty()));
+}
+
+TEST_F(AnalyticsTest, AJournalOnAFullDiskKeepsWholeLinesAndGoesOnWhenThereIsRoomAgain) {
+    const auto fill = [](std::uintmax_t bytes) {
+        const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const pid_t child = Fork([&] {
+        Restart();
+        std::signal(SIGXFSZ, SIG_IGN);
+        Journal journal("test");
+        journal.Write("before");
+        // Room for part of the next line only.
+        fill(std::filesystem::file_size(Journal::PathOf("test")) + 20);
+        for (const char* kind : {"cut", "dropped"}) journal.Write(kind);
+        fill(RLIM_INFINITY);
+        RunSeconds(1.5);
+        journal.Write("after");
+        return TakeWarnings().size() == 1;
+    });
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    Restart();
+    std::vector<std::string> kinds;
+    for (const Json& line : JournalLines("test")) kinds.push_back(line["kind"]);
+    EXPECT_THAT(kinds, ElementsAre("before", "after"));
 }
 
 }  // namespace

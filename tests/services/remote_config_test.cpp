@@ -104,12 +104,25 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
         for (const std::string& source : {Url(), WriteConfig(document)}) {
             Restart();
             TakeWarnings();
+            const std::size_t requestsBefore = _server.Requests().size();
             Boot(source);
             EXPECT_EQ(_fetchResults.at(0), false) << reason;
+            // Asked again as often as after a request that failed.
+            if (source == Url()) {
+                EXPECT_EQ(_server.Requests().size() - requestsBefore, 1 + 5u) << reason;
+            }
             EXPECT_TRUE(GameConfig::UseSound()) << reason;
             EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(reason)));
         }
     }
+}
+
+TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenLeavesNoDraftBehind) {
+    std::filesystem::create_directories(_dataDirectory / "remote_config_cache.json" / "in the way");
+    Boot(WriteConfig(R"({"UseGameSound": true})"));
+    EXPECT_THAT(_fetchResults, ElementsAre(true));
+    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("cannot be cached")));
+    EXPECT_FALSE(std::filesystem::exists(_dataDirectory / "remote_config_cache.json.new"));
 }
 
 TEST_F(RemoteConfigTest, AValueOfTheWrongTypeReadsAsItsDefault) {

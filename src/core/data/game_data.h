@@ -17,9 +17,11 @@ public:
     /// The index of the next level to play; never negative, whatever is stored.
     int CurrentLevel() const { return std::max(_currentLevel.Get(), 0); }
     void SetCurrentLevel(int index) { _currentLevel.Set(index); }
-    int Score() const { return _score.Get(); }
+    /// Never negative, whatever is stored.
+    int Score() const { return std::max(_score.Get(), 0); }
     void SetScore(int score) { _score.Set(score); }
-    int SecondaryScore() const { return _secondaryScore.Get(); }
+    /// Never negative, whatever is stored.
+    int SecondaryScore() const { return std::max(_secondaryScore.Get(), 0); }
     void SetSecondaryScore(int score) { _secondaryScore.Set(score); }
     /// Never negative, whatever is stored.
     int CurrentKeyCount() const { return std::max(_currentKeyCount.Get(), 0); }

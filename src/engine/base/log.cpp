@@ -51,9 +51,9 @@ void Log::Write(Level level, const std::string& text) {
     Written.Raise(level, text);
 }
 
-void Log::TellPlayer(const std::string& text) {
+void Log::TellPlayer(const std::string& text, Level level) {
     std::fprintf(stderr, "fiddlebox: %s\n", text.c_str());
-    Write(Level::Warning, text);
+    Write(level, text);
 }
 
 void LogEscapedException(const std::exception& error) {

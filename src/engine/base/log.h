@@ -35,7 +35,7 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// A warning that the player must see: it also goes to the terminal.
-void TellPlayer(const std::string& text);
+/// A line that the player must see: it also goes to the terminal.
+void TellPlayer(const std::string& text, Level level = Level::Warning);
 
 }  // namespace Log

@@ -40,6 +40,7 @@ private:
 
 struct State {
     std::optional<FolderLock> lock;
+    std::filesystem::path folder;
     /// Empty when nothing can be saved.
     std::optional<SettingsFile> file;
     SettingsFile::Values values;
@@ -95,8 +96,18 @@ void LoadOrStartAfresh(const fs::path& path) {
     }
 }
 
-void LoadWithoutSaving(const fs::path& path) {
-    Log::TellPlayer("cannot write to " + path.parent_path().string() + "; progress will not be saved");
+/// Why the settings cannot be written, naming what is at fault: the folder, the file, or what the store said.
+std::string WhyNotWritable(const fs::path& path, const std::string& storeSays) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return path.string() + " is not a file";
+    if (access(path.parent_path().c_str(), W_OK) != 0) return "cannot write to " + path.parent_path().string();
+    if (fs::exists(status) && access(path.c_str(), W_OK) != 0) return "cannot write to " + path.string();
+    return fmt::format("cannot save to {}: {}", path.string(), storeSays);
+}
+
+void LoadWithoutSaving(const fs::path& path, const std::string& storeSays) {
+    Log::TellPlayer(WhyNotWritable(path, storeSays) + "; progress will not be saved");
     try {
         Load(path, SettingsFile::Access::ReadOnly);
     } catch (const SettingsFile::Failure& failure) {
@@ -145,11 +156,12 @@ void Flush() {
 
 void Open(const fs::path& folder) {
     Get().lock.emplace(folder);
+    Get().folder = folder;
     const fs::path path = folder / "settings.db";
     try {
         LoadOrStartAfresh(path);
-    } catch (const std::runtime_error&) {
-        LoadWithoutSaving(path);
+    } catch (const std::runtime_error& error) {
+        LoadWithoutSaving(path, error.what());
     }
 }
 
@@ -160,12 +172,18 @@ void Commit() {
         if (!state.changed.empty()) state.file->Write(state.values, state.changed);
         state.changed.clear();
         if (state.syncWanted) state.file->Sync();
-        state.syncWanted = state.failing = false;
+        state.syncWanted = false;
     } catch (const SettingsFile::Failure& failure) {
-        if (!std::exchange(state.failing, true))
-            Log::Error("Saving failed and will be tried again: {}", failure.what());
+        // The log may sit on the same full disk, so the player hears it too; the writes wait for the next try.
+        if (!std::exchange(state.failing, true)) {
+            Log::TellPlayer(
+                fmt::format("cannot save to {}: {}; saving will be tried again", state.folder.string(), failure.what()),
+                Log::Level::Error);
+        }
         state.retryTime = Clock::RealTime() + kRetrySeconds;
+        return;
     }
+    if (std::exchange(state.failing, false)) Log::TellPlayer("saving works again; all progress is saved");
 }
 
 }  // namespace Settings

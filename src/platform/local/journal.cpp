@@ -4,6 +4,8 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 
+#include <fstream>
+
 #include "engine/app/application.h"
 #include "engine/base/log.h"
 #include "engine/storage/settings.h"
@@ -13,6 +15,17 @@ namespace {
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;
 constexpr std::size_t kOlderFiles = 1;
+constexpr double kRetrySeconds = 1;
+
+/// Cuts off a last line that a full disk left unfinished, so that the next line starts on a line of its own.
+void DropUnfinishedLine(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(file), {});
+    if (text.empty() || text.back() == '\n') return;
+    const std::size_t lastEnd = text.rfind('\n');
+    std::error_code ignored;
+    std::filesystem::resize_file(path, lastEnd == std::string::npos ? 0 : lastEnd + 1, ignored);
+}
 
 }  // namespace
 
@@ -40,21 +53,37 @@ void Journal::Write(const std::string& kind, const AnalyticParameters& fields, c
 }
 
 void Journal::Append(const std::string& line) {
-    if (_failed) return;
-    const auto giveUp = [this](const std::string& reason) {
-        if (!std::exchange(_failed, true)) Log::Warning("The {} journal cannot be written: {}", _name, reason);
-    };
+    if (_failing && Clock::RealTime() < _retryTime) {
+        ++_lostLines;
+        return;
+    }
     if (!_file) {
         try {
+            DropUnfinishedLine(PathOf(_name));
             using Sink = spdlog::sinks::rotating_file_sink_st;
             _file = std::make_shared<spdlog::logger>(
                 _name, std::make_shared<Sink>(PathOf(_name).string(), kMaxFileBytes, kOlderFiles));
         } catch (const spdlog::spdlog_ex& error) {
-            return giveUp(error.what());
+            return Fail(error.what());
         }
         _file->set_pattern("%v");
-        _file->set_error_handler(giveUp);
+        _file->set_error_handler([this](const std::string& reason) {
+            _broken = true;
+            _reason = reason;
+        });
         _file->flush_on(spdlog::level::info);
     }
     _file->log(spdlog::level::info, spdlog::string_view_t(line));
+    if (std::exchange(_broken, false)) return Fail(_reason);
+    if (std::exchange(_failing, false)) {
+        Log::Info("The {} journal is written again; {} lines were dropped while it could not be", _name,
+                  std::exchange(_lostLines, 0));
+    }
+}
+
+void Journal::Fail(const std::string& reason) {
+    // The file is opened afresh at the next try, which also cuts off the line that was left unfinished.
+    _file.reset();
+    _retryTime = Clock::RealTime() + kRetrySeconds;
+    if (!std::exchange(_failing, true)) Log::Warning("The {} journal cannot be written: {}", _name, reason);
 }

@@ -10,7 +10,8 @@ namespace spdlog {
 class logger;
 }
 
-/// A size-capped file of JSON lines in the data folder: what a local service keeps in place of a server.
+/// A size-capped file of JSON lines in the data folder: what a local service keeps in place of a server. Every
+/// line in it is whole; while the disk is full, lines are dropped and counted in the log.
 class Journal {
 public:
     /// Named members that are objects themselves, each already in JSON.
@@ -30,8 +31,16 @@ public:
 private:
     std::string SwitchKey() const { return "Journal." + _name + ".Collecting"; }
     void Append(const std::string& line);
+    /// Drops the file until the next try.
+    void Fail(const std::string& reason);
 
     std::string _name;
     std::shared_ptr<spdlog::logger> _file;
-    bool _failed = false;
+    /// Set by the file when a line could not be written.
+    bool _broken = false;
+    std::string _reason;
+    /// While the disk is full, lines are dropped until the next try, in real seconds.
+    bool _failing = false;
+    double _retryTime = 0;
+    int _lostLines = 0;
 };

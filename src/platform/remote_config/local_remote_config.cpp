@@ -23,7 +23,10 @@ void StoreCache(const std::string& document) {
     file.close();
     std::error_code error;
     if (file) std::filesystem::rename(draft, CachePath(), error);
-    if (!file || error) Log::Warning("The remote configuration cannot be cached in {}", CachePath().string());
+    if (file && !error) return;
+    // A draft cut short by a full disk is of no use, and would hold on to the little room left.
+    std::filesystem::remove(draft, error);
+    Log::Warning("The remote configuration cannot be cached in {}", CachePath().string());
 }
 
 std::string WithQuery(std::string url, const AnalyticParameters& attributes) {

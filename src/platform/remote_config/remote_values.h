@@ -10,8 +10,12 @@ class RemoteValues {
 public:
     /// No configuration: no values and no assignment identifier.
     RemoteValues() = default;
-    /// Reads a flat JSON object; throws `std::runtime_error` for anything else.
+    /// Reads a flat JSON object; throws `std::runtime_error` for anything else, saying what is wrong and where.
     explicit RemoteValues(const std::string& document);
+
+    /// What keeps `document` from being read, as the end of a sentence about it ("is cut off: ..."); empty when
+    /// nothing does.
+    static std::string Problem(const std::string& document);
 
     /// Tells one document from another; empty only when there is no configuration.
     const std::string& AssignmentId() const { return _assignmentId; }

@@ -74,11 +74,15 @@ TEST_F(SavesTest, DamagedValuesAreSkippedOrReadAsTheirFirstState) {
     EXPECT_EQ(Settings::GetInt("JapanesePlane_2"), 2);
     Settings::SetInt("JapanesePlane_1", 77);
     Settings::SetInt("__HANDPLASTERINDEXKEY__", -9);
+    Settings::SetInt("__SCORESAVEKEY__", -1);
+    Settings::SetInt("__SECONDARYSCOREKEY__", -40);
     Settings::SetString("__COMPANIONTYPEKEY__", "x,,1");
     Restart();
 
     EXPECT_EQ(RewardedObjectManager::GetItemData(MiniGameTypes::JapanesePlane, 1), ItemStatus::Lock);
     EXPECT_EQ(GameDataManager::CurrentHandPlasterIndex(), -1);
+    EXPECT_EQ(GameDataManager::Score(), 0);
+    EXPECT_EQ(GameDataManager::SecondaryScore(), 0);
     CharacterData character;
     character.LoadFromStorage();
     EXPECT_THAT(character.Companions(), ElementsAre(CharacterData::CompanionTypes::Akita));

@@ -14,6 +14,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 class SettingsTest : public EngineFixture {
 protected:
@@ -94,21 +95,48 @@ TEST_F(SettingsTest, AReadOnlyFolderGivesOneWarningAndTheSavedGame) {
     fs::permissions(_dataDirectory, fs::perms(0700));
 }
 
-TEST_F(SettingsTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
+TEST_F(SettingsTest, ADiskThatFillsIsToldOnceEachWayAndLosesNothing) {
     EXPECT_TRUE(Succeeded(Fork([&] {
         Restart();
+        Settings::SetInt("level", 4);
+        Settings::SetInt("money", 40);
+        RunFrames();
+        // What the player reads on the terminal, the log being on the full disk too. A pipe is no file to fill.
+        int terminal[2];
+        if (pipe(terminal) != 0 || dup2(terminal[1], STDERR_FILENO) < 0) return false;
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{.rlim_cur = 1, .rlim_max = RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
         Settings::SetInt("level", 5);
-        RunSeconds(3);
+        RunSeconds(1.5);
+        Settings::SetInt("money", 50);
+        RunSeconds(1.5);
         limit.rlim_cur = RLIM_INFINITY;
         setrlimit(RLIMIT_FSIZE, &limit);
         RunSeconds(2);
-        return TakeErrors().size() == 1;
+        close(terminal[1]);
+        close(STDERR_FILENO);
+        std::string told(4096, '\0');
+        told.resize(std::max<ssize_t>(read(terminal[0], told.data(), told.size()), 0));
+        const bool toldEachWayOnce = std::ranges::count(told, '\n') == 2 &&
+                                     told.find("saving will be tried again") < told.find("saving works again");
+        return toldEachWayOnce && TakeErrors().size() == 1 && TakeWarnings().size() == 1;
     })));
     Restart();
     EXPECT_EQ(Settings::GetInt("level"), 5);
+    EXPECT_EQ(Settings::GetInt("money"), 50);
+}
+
+TEST_F(SettingsTest, ASavedGameThatIsNoFileIsNamedAsTheCause) {
+    _engine.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(_dataDirectory / ("settings.db"s + suffix));
+    fs::create_directory(_dataDirectory / "settings.db");
+    Restart();
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("settings.db is not a file; progress will not be saved")));
+    Settings::SetInt("level", 3);
+    RunSeconds(2);
+    EXPECT_EQ(Settings::GetInt("level"), 3);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ void AdUnitTables::ShowBanner(AdUnitId adUnitId) {
     if (_isEnabled && IsBannerReady(adUnitId)) MarkBannerVisible(adUnitId, true);
 }
 
+// The source keeps a hide for a banner that fills later, and so does the table.
 void AdUnitTables::HideBanner(AdUnitId adUnitId) {
-    if (IsBannerReady(adUnitId)) MarkBannerVisible(adUnitId, false);
+    MarkBannerVisible(adUnitId, false);
 }
 
 void AdUnitTables::DestroyBanner(AdUnitId adUnitId) {

@@ -85,6 +85,8 @@ void MoPubAdManager::SetupRewardedVideo(const AdUnitIds& units) {
 void MoPubAdManager::RequestBanner(AdUnitId adUnitId, AdPosition position, MaxAdSize) {
     if (!_isEnabled || !_banners.Find(adUnitId)) return;
     AdSdk::Get().RequestBanner(adUnitId, position, MaxAdSize::Width320Height50, {});
+    // A requested banner shows as soon as it loads.
+    MarkBannerVisible(adUnitId, true);
 }
 
 void MoPubAdManager::ShowBanner(AdUnitId adUnitId) {

@@ -51,10 +51,8 @@ void MoPubAdManager::SubscribeToSdk() {
     Relay(*this, sdk.SdkInitialized, OnMoPubSdkInitializedEvent);
 
     sdk.AdLoaded.Subscribe(*this, &MoPubAdManager::OnBannerLoaded);
-    sdk.AdFailed.Subscribe(*this, [this](AdUnitId id, Words error) {
-        OnFailed(_banners, id, error);
-        MarkBannerVisible(id, true);
-    });
+    // A failed banner keeps whether it is meant to be seen: the source fills the next one as it was left.
+    sdk.AdFailed.Subscribe(*this, [this](AdUnitId id, Words error) { OnFailed(_banners, id, error); });
 
     sdk.InterstitialLoaded.Subscribe(*this, [this](AdUnitId id) { OnLoaded(_interstitials, id); });
     sdk.InterstitialFailed.Subscribe(*this, [this](AdUnitId id, Words error) { OnFailed(_interstitials, id, error); });

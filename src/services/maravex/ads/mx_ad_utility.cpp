@@ -79,8 +79,9 @@ void MX_AdUtility::ShowBanner() {
     IsBannerReady() ? Maravex::AdManager().ShowBanner(*BannerUnit()) : RequestBanner();
 }
 
+// A banner still on its way, or one to be tried again after a failure, is hidden too, so that it fills hidden.
 void MX_AdUtility::HideBanner() {
-    if (IsBannerReady()) Maravex::AdManager().HideBanner(*BannerUnit());
+    if (const auto unit = BannerUnit()) Maravex::AdManager().HideBanner(*unit);
 }
 
 void MX_AdUtility::HandleRewardedAdShow(const std::string& unitId, const std::string& from, AdResult result) {
