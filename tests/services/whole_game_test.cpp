@@ -1,5 +1,6 @@
 #include "core/config/game_config.h"
 #include "core/managers/level_manager.h"
+#include "core/managers/mini_game_system_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
 #include "platform/views/system_view.h"
@@ -58,6 +59,13 @@ bool IsTitleShown(const std::string& title) {
     return label->LocalScale().x > 0.5f && (!group || group->alpha > 0.5f);
 }
 
+/// The title shown now, if any.
+std::string ShownTitle() {
+    const SceneObject* label = Scenes::FindObject("Description");
+    const std::string title = label ? label->Require<Text>().text : "";
+    return IsTitleShown(title) ? title : "";
+}
+
 TEST_F(ServicesInTheGame, ALevelThatBeginsUnderAnAdShowsItsHandAndTitleOnceTheAdHasGone) {
     StartLevel(LevelIDs::Ia);
     RCDefaultValues::SetInterstitialShowGap(0);
@@ -90,6 +98,41 @@ TEST_F(ServicesInTheGame, TheTitleOfALevelThatBeginsUnderTheConsentDialogWaitsHi
     RunSeconds(1);
     EXPECT_FALSE(SystemView::Topmost());
     EXPECT_TRUE(IsTitleShown("Sand It!"));
+}
+
+TEST_F(ServicesInTheGame, APressThatClosesAnAdBetweenLevelsLeavesTheNextLevelsHandAndTitleInEveryGame) {
+    enum class Close { ByItself, Click, DoubleClick };
+    const auto hintAfterAd = [this](LevelIDs level, Close close) {
+        StartLevel(level);
+        RCDefaultValues::SetInterstitialShowGap(0);
+        EXPECT_TRUE(RunUntil(&MX_AdUtility::IsInterstitialReady));
+        MiniGameSystemManager::CurrentMiniGameManager->FinishMiniGame(true);
+        EXPECT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
+        if (!SystemView::Topmost()) return std::pair<bool, std::string>{};
+        const Vector2 wayOut = ScreenPointOf(*SystemView::Topmost()->WayOut);
+        // A press held for a few frames, as a mouse button is.
+        const auto click = [&] { Drag({wayOut, wayOut}, 3); };
+        switch (close) {
+            case Close::ByItself: EXPECT_TRUE(RunUntil([] { return !SystemView::Topmost(); })); break;
+            case Close::Click: click(); break;
+            case Close::DoubleClick:
+                click();
+                RunSeconds(0.1);
+                click();
+                break;
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(SystemView::Topmost());
+        return std::pair{Scenes::FindObject("TutorialHand") != nullptr, ShownTitle()};
+    };
+    for (char letter = 'A'; letter <= 'Q'; ++letter) {
+        const auto level = static_cast<LevelIDs>((letter - 'A' + 1) * 100);
+        const auto untouched = hintAfterAd(level, Close::ByItself);
+        EXPECT_EQ(untouched.second.empty(), GameConfig::GetMiniGameDescription(std::string(1, letter)).empty())
+            << letter;
+        EXPECT_EQ(hintAfterAd(level, Close::Click), untouched) << letter << " closed by a click";
+        EXPECT_EQ(hintAfterAd(level, Close::DoubleClick), untouched) << letter << " closed by a double click";
+    }
 }
 
 }  // namespace
