@@ -12,11 +12,13 @@ namespace {
 
 using Phase = Touch::Phase;
 
-/// Real seconds after the last cover has gone in which a new press where the last press on it was goes nowhere: a
-/// second click on a way out that has just closed was meant for the view, not for what it had covered.
+/// Real seconds after the last cover has gone in which a press where the last press on it was may be a second click,
+/// meant for the view and not for what it had covered. A press held this long is the game's.
 constexpr double kSettleSeconds = 0.4;
 /// Game pixels within which a press counts as one on the same spot; about a fingertip.
 constexpr float kSameSpotDistance = 100;
+/// Game pixels that a waiting press may travel and still be a tap.
+constexpr float kTapSlop = 24;
 
 struct FingerReport {
     int id;
@@ -29,7 +31,7 @@ enum class Owner {
     Game,
     /// Went down on a cover.
     Cover,
-    /// Went down on the spot of the last press on a cover just after it had gone: a second click, for nobody.
+    /// Went down on the spot of the last press on a cover just after it had gone: a second click, or the game's.
     Waiting,
     /// Was the game's when a cover came: stands still for the game until it lifts with the covers gone.
     HeldBack,
@@ -40,8 +42,9 @@ enum class Owner {
 struct Finger {
     Touch touch;
     Owner owner = Owner::Game;
-    /// For a held-back finger, where the game last saw it.
+    /// Where and when it went down; for a held-back finger, where the game last saw it.
     Vector2 pressPosition;
+    double pressTime = 0;
 };
 
 struct Desk {
@@ -97,7 +100,8 @@ bool TryApply(State& state, const FingerReport& report) {
         if (allowed) {
             state.fingers.push_back({.touch = {report.id, Phase::Began, report.position},
                                      .owner = OwnerOfNewFinger(state, report.position),
-                                     .pressPosition = report.position});
+                                     .pressPosition = report.position,
+                                     .pressTime = Clock::RealTime()});
         }
         return true;
     }
@@ -121,6 +125,12 @@ void AdvanceTouches(State& state) {
     }
 }
 
+/// A waiting finger that has travelled or stayed is the game's from here on, as a press where it now is.
+bool StopsWaiting(const Finger& finger) {
+    return glm::distance(finger.touch.position, finger.pressPosition) > kTapSlop ||
+           Clock::RealTime() - finger.pressTime >= kSettleSeconds;
+}
+
 void Route(State& state) {
     state.game.clear();
     state.covered.clear();
@@ -132,8 +142,12 @@ void Route(State& state) {
         switch (finger.owner) {
             case Owner::Game: state.game.push_back(touch); break;
             case Owner::Cover: state.covered.push_back(touch); break;
-            case Owner::Waiting:
             case Owner::Nobody: break;
+            case Owner::Waiting:
+                if (touch.IsLifted() || !StopsWaiting(finger)) break;
+                finger.owner = Owner::Game;
+                state.game.push_back({touch.id, Phase::Began, touch.position});
+                break;
             case Owner::HeldBack: {
                 const Touch still{touch.id, touch.IsLifted() ? Phase::Cancelled : Phase::Stationary,
                                   finger.pressPosition};
@@ -171,7 +185,7 @@ bool IsCovered() {
 Cover::Cover() {
     // A cover may come from inside a handler that is reading this frame's touches, which stay as they are.
     State& state = Get();
-    ++state.covers;
+    if (state.covers++ == 0) state.lastCoveredPress.reset();
     for (Finger& finger : state.fingers) {
         if (finger.owner == Owner::Game) {
             finger.owner = Owner::HeldBack;

@@ -49,7 +49,8 @@ bool WasKeyPressed(KeyCode key);
 /// - one that was the game's when a cover came stands still for the game and gets no events, until it lifts
 ///   with the covers gone: then it lifts as cancelled, never a click;
 /// - one that goes down within a fingertip of the last press on a cover, in the moment after the last cover has gone,
-///   was a second click meant for the view, and nobody gets it.
+///   waits: lifted at once, it was a second click meant for the view, and nobody gets it; moved beyond a fingertip's
+///   slop or held on, it reaches the game as a press where it then is. A new cover forgets that spot.
 /// A cover may come from inside a pointer handler: the touches of that frame stay as they are.
 class Cover {
 public:

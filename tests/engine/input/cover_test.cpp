@@ -122,4 +122,43 @@ TEST_F(CoverTest, AFingerDownWhenACoverCameGetsNothingUntilItLiftsAfterTheCoverH
     EXPECT_EQ(_game.events, "down@960 up ");
 }
 
+TEST_F(CoverTest, OnlyAQuickTapWhereTheLastPressOnACoverWasIsTakenForASecondClick) {
+    const Vector2 beside = kMiddle + Vector2(40, 0);
+    const struct {
+        const char* gesture;
+        Vector2 to;
+        double holdSeconds;
+        const char* game;
+    } cases[] = {
+        {"a quick tap", beside, 0.1, ""},
+        {"a tap that trembles", beside + Vector2(0, 10), 0.1, ""},
+        {"a drag", beside + Vector2(0, 130), 0.1, "down@1090 up click "},
+        {"a hold", beside, 0.8, "down@960 up click "},
+    };
+    for (const auto& [gesture, to, holdSeconds, game] : cases) {
+        _game.events.clear();
+        Cover();
+        Press(kMiddle);
+        Lift();
+        Uncover();
+        RunFrames(6);
+        Press(beside);
+        Input::Feed::FingerMove(0, to);
+        RunSeconds(holdSeconds);
+        Lift();
+        EXPECT_EQ(_game.events, game) << gesture;
+    }
+
+    // The same spot after a cover that nobody pressed is the game's.
+    _game.events.clear();
+    Cover();
+    Press(kMiddle);
+    Lift();
+    Uncover();
+    Cover();
+    Uncover();
+    Tap(kMiddle);
+    EXPECT_EQ(_game.events, "down@960 up click ");
+}
+
 }  // namespace
