@@ -3,6 +3,7 @@
 #include "core/managers/mini_game_system_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/input/input.h"
 #include "platform/views/system_view.h"
 #include "playtest/sight.h"
 #include "services/maravex/ads/mx_ad_utility.h"
@@ -102,16 +103,26 @@ TEST_F(ServicesInTheGame, TheTitleOfALevelThatBeginsUnderTheConsentDialogWaitsHi
 
 TEST_F(ServicesInTheGame, APressThatClosesAnAdBetweenLevelsLeavesTheNextLevelsHandAndTitleInEveryGame) {
     enum class Close { ByItself, Click, DoubleClick };
-    const auto hintAfterAd = [this](LevelIDs level, Close close) {
+    // What the next level shows, and how many presses its game read from its fingers meanwhile.
+    using Shown = std::tuple<bool, std::string, int>;
+    const auto afterAd = [this](LevelIDs level, Close close) -> Shown {
         StartLevel(level);
         RCDefaultValues::SetInterstitialShowGap(0);
         EXPECT_TRUE(RunUntil(&MX_AdUtility::IsInterstitialReady));
         MiniGameSystemManager::CurrentMiniGameManager->FinishMiniGame(true);
         EXPECT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
-        if (!SystemView::Topmost()) return std::pair<bool, std::string>{};
+        if (!SystemView::Topmost()) return {};
         const Vector2 wayOut = ScreenPointOf(*SystemView::Topmost()->WayOut);
+        int presses = 0;
         // A press held for a few frames, as a mouse button is.
-        const auto click = [&] { Drag({wayOut, wayOut}, 3); };
+        const auto click = [&] {
+            Input::Feed::FingerDown(0, wayOut);
+            for (int frame = 1; frame <= 4; ++frame) {
+                if (frame == 4) Input::Feed::FingerUp(0);
+                _playtest->Step();
+                presses += static_cast<int>(std::ranges::count(Input::Touches(), Touch::Phase::Began, &Touch::phase));
+            }
+        };
         switch (close) {
             case Close::ByItself: EXPECT_TRUE(RunUntil([] { return !SystemView::Topmost(); })); break;
             case Close::Click: click(); break;
@@ -123,15 +134,16 @@ TEST_F(ServicesInTheGame, APressThatClosesAnAdBetweenLevelsLeavesTheNextLevelsHa
         }
         RunSeconds(1);
         EXPECT_FALSE(SystemView::Topmost());
-        return std::pair{Scenes::FindObject("TutorialHand") != nullptr, ShownTitle()};
+        return {Scenes::FindObject("TutorialHand") != nullptr, ShownTitle(), presses};
     };
     for (char letter = 'A'; letter <= 'Q'; ++letter) {
         const auto level = static_cast<LevelIDs>((letter - 'A' + 1) * 100);
-        const auto untouched = hintAfterAd(level, Close::ByItself);
-        EXPECT_EQ(untouched.second.empty(), GameConfig::GetMiniGameDescription(std::string(1, letter)).empty())
+        const Shown untouched = afterAd(level, Close::ByItself);
+        EXPECT_EQ(std::get<std::string>(untouched).empty(),
+                  GameConfig::GetMiniGameDescription(std::string(1, letter)).empty())
             << letter;
-        EXPECT_EQ(hintAfterAd(level, Close::Click), untouched) << letter << " closed by a click";
-        EXPECT_EQ(hintAfterAd(level, Close::DoubleClick), untouched) << letter << " closed by a double click";
+        EXPECT_EQ(afterAd(level, Close::Click), untouched) << letter << " closed by a click";
+        EXPECT_EQ(afterAd(level, Close::DoubleClick), untouched) << letter << " closed by a double click";
     }
 }
 
