@@ -17,6 +17,7 @@
 #include "services/maravex/social/social_platform_manager.h"
 #include "services/maravex/utilities/custom_tests.h"
 #include "services/maravex/utilities/utilities.h"
+#include "services/remote_config/rc_manager.h"
 #include "support/services_fixture.h"
 
 using namespace testing;
@@ -51,6 +52,17 @@ TEST_F(BootTest, TheMainSceneCountsAsLoadedOnceAtTheFirstMiniGame) {
     EXPECT_EQ(Scenes::Active().Name(), "Main");
     EXPECT_THAT(Scenes::FindAll<Maravex>(), SizeIs(1));
     EXPECT_EQ(SessionCounter::SessionCount(), 1);
+}
+
+TEST_F(BootTest, TheServicesStartAndSettleBeneathAHeldGame) {
+    const Clock::Hold dialog;
+    const Handle<SceneObject> bootObject = Scenes::Persistent().Root().AddChild("BootObject");
+    bootObject->Add<Scripts::DestroyAfterMainSceneLoad>();
+    Boot(WriteConfig(R"({"ConfigID": "held"})"));
+    RunFrames(2);
+    EXPECT_THAT(_fetchResults, ElementsAre(true));
+    EXPECT_EQ(ABTRConfig::RCManager::UsingConfigId(), "held");
+    EXPECT_FALSE(bootObject);
 }
 
 TEST_F(BootTest, AGameThatEntersNothingIsAnnouncedByTheStartTracker) {

@@ -1,7 +1,9 @@
 #include "core/config/game_config.h"
 #include "core/managers/level_manager.h"
+#include "core/managers/mini_game_system_manager.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/text.h"
+#include "engine/input/input.h"
 #include "platform/views/system_view.h"
 #include "playtest/sight.h"
 #include "services/maravex/ads/mx_ad_utility.h"
@@ -58,6 +60,13 @@ bool IsTitleShown(const std::string& title) {
     return label->LocalScale().x > 0.5f && (!group || group->alpha > 0.5f);
 }
 
+/// The title shown now, if any.
+std::string ShownTitle() {
+    const SceneObject* label = Scenes::FindObject("Description");
+    const std::string title = label ? label->Require<Text>().text : "";
+    return IsTitleShown(title) ? title : "";
+}
+
 TEST_F(ServicesInTheGame, ALevelThatBeginsUnderAnAdShowsItsHandAndTitleOnceTheAdHasGone) {
     StartLevel(LevelIDs::Ia);
     RCDefaultValues::SetInterstitialShowGap(0);
@@ -90,6 +99,52 @@ TEST_F(ServicesInTheGame, TheTitleOfALevelThatBeginsUnderTheConsentDialogWaitsHi
     RunSeconds(1);
     EXPECT_FALSE(SystemView::Topmost());
     EXPECT_TRUE(IsTitleShown("Sand It!"));
+}
+
+TEST_F(ServicesInTheGame, APressThatClosesAnAdBetweenLevelsLeavesTheNextLevelsHandAndTitleInEveryGame) {
+    enum class Close { ByItself, Click, DoubleClick };
+    // What the next level shows, and how many presses its game read from its fingers meanwhile.
+    using Shown = std::tuple<bool, std::string, int>;
+    const auto afterAd = [this](LevelIDs level, Close close) -> Shown {
+        StartLevel(level);
+        RCDefaultValues::SetInterstitialShowGap(0);
+        EXPECT_TRUE(RunUntil(&MX_AdUtility::IsInterstitialReady));
+        MiniGameSystemManager::CurrentMiniGameManager->FinishMiniGame(true);
+        EXPECT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
+        if (!SystemView::Topmost()) return {};
+        const Vector2 wayOut = ScreenPointOf(*SystemView::Topmost()->WayOut);
+        int presses = 0;
+        // A press held for a few frames, as a mouse button is.
+        const auto click = [&] {
+            Input::Feed::FingerDown(0, wayOut);
+            for (int frame = 1; frame <= 4; ++frame) {
+                if (frame == 4) Input::Feed::FingerUp(0);
+                _playtest->Step();
+                presses += static_cast<int>(std::ranges::count(Input::Touches(), Touch::Phase::Began, &Touch::phase));
+            }
+        };
+        switch (close) {
+            case Close::ByItself: EXPECT_TRUE(RunUntil([] { return !SystemView::Topmost(); })); break;
+            case Close::Click: click(); break;
+            case Close::DoubleClick:
+                click();
+                RunSeconds(0.1);
+                click();
+                break;
+        }
+        RunSeconds(1);
+        EXPECT_FALSE(SystemView::Topmost());
+        return {Scenes::FindObject("TutorialHand") != nullptr, ShownTitle(), presses};
+    };
+    for (char letter = 'A'; letter <= 'Q'; ++letter) {
+        const auto level = static_cast<LevelIDs>((letter - 'A' + 1) * 100);
+        const Shown untouched = afterAd(level, Close::ByItself);
+        EXPECT_EQ(std::get<std::string>(untouched).empty(),
+                  GameConfig::GetMiniGameDescription(std::string(1, letter)).empty())
+            << letter;
+        EXPECT_EQ(afterAd(level, Close::Click), untouched) << letter << " closed by a click";
+        EXPECT_EQ(afterAd(level, Close::DoubleClick), untouched) << letter << " closed by a double click";
+    }
 }
 
 }  // namespace

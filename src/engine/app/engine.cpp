@@ -63,8 +63,6 @@ void Engine::Frame(double realSeconds, const Action& draw) {
         Physics::Step(Clock::kStepSeconds);
         Routines::Resume(Routines::Phase::AfterPhysicsStep);
     }
-    // A hold stops the game beneath a view, not the services, some of which wait for a step: they wait a frame.
-    if (Clock::IsHeld()) Routines::Resume(Routines::Phase::AfterPhysicsStep);
     Physics::Interpolate(Clock::DeltaTime());
 
     components.RunUpdates();

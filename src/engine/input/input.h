@@ -30,8 +30,9 @@ using KeyCode = char32_t;
 /// Fingers, mouse and keys as of this frame.
 namespace Input {
 
-/// The fingers that are down or have just lifted, in the order they went down. Each has one phase a frame, so a tap
-/// quicker than a frame is spread over two.
+/// The game's fingers that are down or have just lifted, in the order they went down. Each has one phase a frame, so a
+/// tap quicker than a frame is spread over two. While a `Cover` is up no new finger is among them, and one that was
+/// down when it came stands still until it lifts.
 std::span<const Touch> Touches();
 /// When off, a finger that goes down while another is held is ignored.
 void SetMultiTouchEnabled(bool enabled);
@@ -42,6 +43,25 @@ bool IsSecondaryButtonHeld();
 /// Notches turned in this frame; positive is away from the player.
 float ScrollDelta();
 bool WasKeyPressed(KeyCode key);
+
+/// While one exists, a view covers the game, and this decides what each finger gets:
+/// - one that goes down meanwhile is the view's (`CoverTouches`), never the game's, until it lifts;
+/// - one that was the game's when a cover came stands still for the game and gets no events, until it lifts
+///   with the covers gone: then it lifts as cancelled, never a click;
+/// - one that goes down within a fingertip of the last press on a cover, in the moment after the last cover has gone,
+///   waits: lifted at once, it was a second click meant for the view, and nobody gets it; moved beyond a fingertip's
+///   slop or held on, it reaches the game as a press where it then is. A new cover forgets that spot.
+/// A cover may come from inside a pointer handler: the touches of that frame stay as they are.
+class Cover {
+public:
+    Cover();
+    ~Cover();
+    Cover(const Cover&) = delete;
+    Cover& operator=(const Cover&) = delete;
+};
+
+/// Whether a `Cover` is up.
+bool IsCovered();
 
 /// How the window or a scripted player feeds input. It all takes effect at the start of the next frame.
 namespace Feed {
@@ -59,5 +79,10 @@ void KeyPress(KeyCode key);
 
 /// Takes in what was fed since the last frame. For `Engine` only.
 void BeginFrame();
+
+/// The fingers that went down on a cover, for its pointer events. For `Pointers` only.
+std::span<const Touch> CoverTouches();
+/// Whether the game's finger stands still beneath a cover, or waits for it to lift after one. For `Pointers` only.
+bool IsHeldBack(int id);
 
 }  // namespace Input

@@ -10,39 +10,27 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/time/clock.h"
 
 namespace Pointers {
 namespace {
 
 /// Game pixels that a finger on a button must travel before the scroll view around it takes over.
 constexpr float kScrollThreshold = 24;
-/// Real seconds after the last cover has gone in which a new press where the last press on it was goes nowhere: a
-/// second click on a way out that has just closed was meant for the view, not for what it had covered.
-constexpr double kSettleSeconds = 0.4;
-/// Game pixels within which a press counts as one on the same spot; about a fingertip.
-constexpr float kSameSpotDistance = 100;
 
 struct Finger {
     PointerEventData data;
     Handle<SceneObject> pressed;
     Handle<SceneObject> hovered;
     bool dragging = false;
-    /// Was down when a cover came: it gets no events until it lifts once the covers have gone.
-    bool heldBack = false;
-    /// Repeated the last press on a cover just after the cover had gone: it gets no events at all.
-    bool stray = false;
 };
 
+using Fingers = std::map<int, Finger>;
+
 struct State {
-    std::map<int, Finger> fingers;
+    /// The game's fingers and those on a cover, which may have the same ids.
+    Fingers fingers;
+    Fingers coverFingers;
     Handle<SceneObject> lastPressed;
-    int covers = 0;
-    /// Where the latest press on a cover began, and the real time from which a press there counts again.
-    Vector2 lastCoveredPress{-1e9f};
-    double settledAt = 0;
-    /// Held-back fingers that have lifted, whose lift waits for the covers to go.
-    std::vector<Finger> liftsHeldBack;
 };
 
 std::vector<Handle<Component>> HandlersOn(const SceneObject& object) {
@@ -84,11 +72,6 @@ void Move(Finger& finger) {
     finger.data.delta = Vector2(0);
 }
 
-bool IsRepeatAfterCover(const State& state, Vector2 position) {
-    return state.covers == 0 && Clock::RealTime() < state.settledAt &&
-           glm::distance(position, state.lastCoveredPress) < kSameSpotDistance;
-}
-
 void Lift(Finger& finger, bool mayClick) {
     const bool clicks = mayClick && finger.hovered == finger.pressed;
     Send(finger.pressed, &PointerHandler::OnPointerUp, finger.data);
@@ -128,48 +111,25 @@ SceneObject* LastPressed() {
 }
 
 SceneObject* PressedBy(int fingerId) {
-    const std::map<int, Finger>& fingers = PerRun<State>().fingers;
-    const auto found = fingers.find(fingerId);
-    return found == fingers.end() ? LastPressed() : found->second.pressed.Get();
-}
-
-Cover::Cover() {
-    // A cover may come from inside a handler that `Dispatch` is calling, so the fingers stay where they are.
-    State& state = PerRun<State>();
-    ++state.covers;
-    for (auto& [id, finger] : state.fingers) finger.heldBack = true;
-}
-
-Cover::~Cover() {
-    State& state = PerRun<State>();
-    if (--state.covers == 0) state.settledAt = Clock::RealTime() + kSettleSeconds;
-}
-
-void Dispatch() {
-    State& state = PerRun<State>();
-    if (state.covers == 0) {
-        for (auto& [id, finger] : state.fingers) finger.heldBack = false;
-        for (Finger& finger : std::exchange(state.liftsHeldBack, {})) Lift(finger, false);
+    const State& state = PerRun<State>();
+    for (const Fingers* fingers : {&state.fingers, &state.coverFingers}) {
+        if (const auto found = fingers->find(fingerId); found != fingers->end()) return found->second.pressed.Get();
     }
-    for (const Touch& touch : Input::Touches()) {
-        if (const auto held = state.fingers.find(touch.id); held != state.fingers.end() && held->second.heldBack) {
-            if (touch.phase != Touch::Phase::Began && !touch.IsLifted()) continue;
-            state.liftsHeldBack.push_back(std::move(held->second));
-            state.fingers.erase(held);
-            if (touch.phase != Touch::Phase::Began) continue;
-        }
+    return LastPressed();
+}
+
+namespace {
+
+/// A finger on a cover that has gone comes over nothing: what was beneath the cover is not its own.
+void Dispatch(std::span<const Touch> touches, Fingers& fingers, bool hovers) {
+    State& state = PerRun<State>();
+    for (const Touch& touch : touches) {
+        // Which finger gets what beneath a cover is the input's to say; a held-back one waits here for its lift.
+        if (Input::IsHeldBack(touch.id)) continue;
         // A handler may put up a cover, which only marks the fingers, so this reference stays good.
-        Finger& finger = state.fingers[touch.id];
-        if (touch.phase == Touch::Phase::Began && IsRepeatAfterCover(state, touch.position)) {
-            finger = {.data = {touch.id, touch.position, Vector2(0), touch.position}, .stray = true};
-        }
-        if (finger.stray) {
-            if (touch.IsLifted()) state.fingers.erase(touch.id);
-            continue;
-        }
-        const Handle<SceneObject> under = HandlerAt(touch.position);
+        Finger& finger = fingers[touch.id];
+        const Handle<SceneObject> under = hovers ? HandlerAt(touch.position) : nullptr;
         if (touch.phase == Touch::Phase::Began) {
-            if (state.covers > 0) state.lastCoveredPress = touch.position;
             finger = {{touch.id, touch.position, Vector2(0), touch.position}, under, nullptr, false};
             state.lastPressed = under;
             Hover(finger, under);
@@ -182,9 +142,17 @@ void Dispatch() {
         if (touch.delta != Vector2(0)) Move(finger);
         if (touch.IsLifted()) {
             Lift(finger, touch.phase == Touch::Phase::Ended);
-            state.fingers.erase(touch.id);
+            fingers.erase(touch.id);
         }
     }
+}
+
+}  // namespace
+
+void Dispatch() {
+    State& state = PerRun<State>();
+    Dispatch(Input::CoverTouches(), state.coverFingers, Input::IsCovered());
+    Dispatch(Input::Touches(), state.fingers, true);
 }
 
 }  // namespace Pointers

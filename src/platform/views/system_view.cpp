@@ -1,7 +1,6 @@
 #include "platform/views/system_view.h"
 
 #include "engine/base/trace.h"
-#include "engine/input/input.h"
 #include "engine/scene/live_list.h"
 #include "engine/scene/scene.h"
 
@@ -13,8 +12,6 @@ SystemView* SystemView::Topmost() {
 SceneObject& SystemView::Open(const std::string& name, const std::function<void(SceneObject&)>& furnish) {
     SceneObject& root = Scenes::Persistent().Root().AddChild(name);
     Build([&] { furnish(root); });
-    // A finger that is down would go on playing beneath the view.
-    Input::Feed::CancelAllFingers();
     Trace::Record(Trace::Kind::Screen, name);
     return root;
 }

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "engine/input/pointer_dispatch.h"
+#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/time/clock.h"
 
 /// A view of the services that covers the game and takes all touches: a dialog or a full-screen ad. The game holds
-/// beneath it: game time stands still, and a finger that was on the game lifts only once the view has gone.
+/// beneath it: game time stands still, and the game gets no touch while the view is up (see `Input::Cover`).
 class SystemView : public Component {
 public:
     static constexpr int kDepth = 1000;
@@ -30,5 +30,5 @@ protected:
 
 private:
     Clock::Hold _hold;
-    Pointers::Cover _cover;
+    Input::Cover _cover;
 };

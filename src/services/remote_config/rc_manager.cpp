@@ -149,7 +149,8 @@ std::string RCManager::ResponseSegment(float seconds) {
 }
 
 Routine RCManager::ApplyFetched() {
-    co_await WaitPhysicsStep();
+    // A frame later, and in frames, not game time: a dialog that holds the game must not hold the configuration.
+    co_await WaitFrame();
     _fetchUnderWay = false;
     const std::shared_ptr<const RemoteValues> fetched = RemoteConfigSdk::Get().AppConfig();
     Settings::SetString(kConfigIdKey, fetched->GetString("ConfigID"));

@@ -6,6 +6,11 @@ namespace {
 
 using TimeTest = EngineFixture;
 
+Routine CountStep(int* steps) {
+    co_await WaitPhysicsStep();
+    ++*steps;
+}
+
 TEST_F(TimeTest, ALongFrameIsCutShortInGameTimeOnly) {
     struct Stepper : Component {
         int steps = 0;
@@ -24,6 +29,7 @@ TEST_F(TimeTest, DelaysFollowTheirOwnTime) {
     Delay(*this, 0.5f, [&] { ++game; });
     Delay(*this, 0.5f, [&] { ++unscaled; }).Unscaled();
     Every(*this, 0.1f, 0.2f, [&] { ++repeats; });
+    int steps = 0;
     Clock::SetTimeScale(0);
     RunFrames(29);
     EXPECT_EQ(unscaled, 0);
@@ -33,12 +39,14 @@ TEST_F(TimeTest, DelaysFollowTheirOwnTime) {
     Clock::SetTimeScale(1);
     {
         const Clock::Hold hold;
+        NewObject().Add<Component>().StartRoutine(CountStep(&steps));
         RunSeconds(1);
     }
-    EXPECT_EQ(game + repeats, 0);
+    EXPECT_EQ(game + repeats + steps, 0) << "a held game takes no physics step";
     RunSeconds(0.5);
     EXPECT_EQ(game, 1);
     EXPECT_EQ(repeats, 3);
+    EXPECT_EQ(steps, 1);
 }
 
 TEST_F(TimeTest, ATweenStartsFromWhereTheObjectIsAfterItsDelayAndOutlivesHiding) {

@@ -10,11 +10,12 @@ void DestroyAfterMainSceneLoad::OnCreate() {
 }
 
 void DestroyAfterMainSceneLoad::Start() {
-    StartRoutine(DestroyAfterStep());
+    StartRoutine(DestroyNextFrame());
 }
 
-Routine DestroyAfterMainSceneLoad::DestroyAfterStep() {
-    co_await WaitPhysicsStep();
+Routine DestroyAfterMainSceneLoad::DestroyNextFrame() {
+    // A frame, not a physics step, which a held game does not take.
+    co_await WaitFrame();
     Object().Destroy();
 }
 

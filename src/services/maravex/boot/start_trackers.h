@@ -19,7 +19,7 @@ class DestroyAfterMainSceneLoad final : public Component {
 private:
     void OnCreate() override;
     void Start() override;
-    Routine DestroyAfterStep();
+    Routine DestroyNextFrame();
 };
 
 }  // namespace Quillbrook::Maravex::Scripts
