@@ -23,6 +23,19 @@ SceneObject& MarkSafeZone(SceneObject& track, float from, float to) {
     return badge;
 }
 
+/// Keeps a mark at the end of the fill, which inside the zone is green on green.
+class FillEnd : public Component {
+public:
+    Handle<Image> fill;
+
+protected:
+    void LateUpdate() override {
+        auto& place = Object().Require<RectTransform>();
+        place.anchorMin.x = place.anchorMax.x = fill->fillAmount;
+        Object().Require<Image>().SetEnabled(fill->fillAmount > 0);
+    }
+};
+
 }  // namespace
 
 CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo) {
@@ -33,6 +46,8 @@ CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float sa
     Image& fill = Look::Panel(track, "Fill", Layout::Fill(), kFilling, Image::kRound);
     fill.fillAmount = 0;
     SceneObject& badge = MarkSafeZone(track, safeFrom, safeTo);
+    Look::Panel(track, "FillEnd", Span(0, 0, {12, 30}), Palette::kWhite, Image::kRound).Object().Add<FillEnd>().fill =
+        fill;
 
     const auto tinted = [&](float seconds, Color color) {
         return AnimationClip(seconds).Tint([&fill](Color tint) { fill.color = tint; }, {{0, color}});
