@@ -182,8 +182,8 @@ TEST_F(ScreensTest, TheBarIsSafeOnlyInsideItsZoneAndNeverMovesBack) {
     // The number is the fill however slowly it came, and only passing the zone finishes the bar.
     bar._correctEndPercentage = 0.95f;
     bar.InitializeBar();
-    for (const auto& [progress, text] : {std::pair{0.05f, "5%"}, {0.1f, "10%"}, {0.3f, "30%"}, {0.64f, "64%"},
-                                         {0.91f, "91%"}, {0.94f, "94%"}}) {
+    for (const auto& [progress, text] :
+         {std::pair{0.05f, "5%"}, {0.1f, "10%"}, {0.3f, "30%"}, {0.64f, "64%"}, {0.91f, "91%"}, {0.94f, "94%"}}) {
         bar.UpdateBarPercentage(progress);
         RunSeconds(0.2);
         EXPECT_EQ(bar.AmountText->text, text);

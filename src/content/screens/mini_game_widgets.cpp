@@ -2,6 +2,7 @@
 
 #include "content/screens/screen_kit.h"
 #include "core/framework/touch_hint.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content {
 namespace {
@@ -40,6 +41,7 @@ protected:
 
 CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo) {
     SceneObject& root = Look::Pill(canvas, "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84})).Object();
+    root.Add<KeptClearOfBubbles>();
     SceneObject& track =
         Look::Panel(root, "Track", Layout::Fill(14), Palette::kLilac.Lighter(0.7f), Image::kRound).Object();
     Look::Panel(track, "SafeZone", Span(safeFrom, safeTo), Palette::kGreen.Lighter(0.45f));
@@ -74,6 +76,7 @@ CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float sa
 BarElements AddCountingBar(SceneObject& canvas, std::string label) {
     Image& fill = Look::ProgressBar(canvas, "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84}), kFilling);
     SceneObject& root = *fill.Object().Parent()->Parent();
+    root.Add<KeptClearOfBubbles>();
     Animator& animator = root.Add<Animator>();
     animator.AddState("Still");
     animator.AddState("Pulse", AnimationClip(0.25f).Scale(root, {{0, 1.07f}, {0.25f, 1, Ease::OutBack}}))
