@@ -308,6 +308,23 @@ TEST_F(KeysTest, BubblesStayInThePartOfTheScreenThatTheLevelShowsAndTheSlotsStay
     }
 }
 
+TEST_F(KeysTest, TheConfettiThatCoversTheCutIntoTheRoomAndBackEndsWithTheCut) {
+    const auto confetti = [] { return Scenes::FindObject("HeavenParticles") != nullptr; };
+    StartWithKeys(2);
+    TapObject("KeyBubble");
+    ASSERT_TRUE(RunUntil(confetti));
+    ASSERT_TRUE(RunUntil(IsRoomShown));
+    EXPECT_FALSE(confetti());
+
+    RunSeconds(1.5);
+    TapChests(0, 3);
+    RunSeconds(1.5);
+    Press("NoThanksButton");
+    ASSERT_TRUE(RunUntil(confetti));
+    ASSERT_TRUE(RunUntil([] { return !IsRoomShown(); }));
+    EXPECT_FALSE(confetti());
+}
+
 TEST_F(KeysTest, MoneyGainedShowsBetweenTheMoneyAndTheBarAndClearOfTheKeySlots) {
     StartWithKeys(0);
     for (const glm::ivec2& window : kWindows) {
