@@ -254,7 +254,8 @@ void BuildScene(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
-    const Vector3 press{1.05f, 0.35f, 0.35f};
+    // On the press's plate, far enough in that the hand stays on a tall screen.
+    const Vector3 press{0.8f, 0.35f, 0.35f};
     AddTouchHint(bridge, Taps(press, 3));
     // Once the bar is full, a single tap, over and over until it comes.
     TouchHint& lastTap = AddTouchHint(bridge, Taps(press, 1));
