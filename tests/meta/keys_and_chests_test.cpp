@@ -2,6 +2,7 @@
 
 #include "core/managers/micro_game_system_manager.h"
 #include "core/managers/rewarded_keys_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/app/screen.h"
 #include "engine/canvas/button.h"
 #include "engine/canvas/rect_transform.h"
@@ -304,6 +305,43 @@ TEST_F(KeysTest, BubblesStayInThePartOfTheScreenThatTheLevelShowsAndTheSlotsStay
             // It roams the whole of that part, not a corner of it.
             EXPECT_GT(reach.Size().y, (barBottom - bannerTop) * 0.8f) << bubble << " at " << window.y;
         }
+    }
+}
+
+TEST_F(KeysTest, TheConfettiThatCoversTheCutIntoTheRoomAndBackEndsWithTheCut) {
+    const auto confetti = [] { return Scenes::FindObject("HeavenParticles") != nullptr; };
+    StartWithKeys(2);
+    TapObject("KeyBubble");
+    ASSERT_TRUE(RunUntil(confetti));
+    ASSERT_TRUE(RunUntil(IsRoomShown));
+    EXPECT_FALSE(confetti());
+
+    RunSeconds(1.5);
+    TapChests(0, 3);
+    RunSeconds(1.5);
+    Press("NoThanksButton");
+    ASSERT_TRUE(RunUntil(confetti));
+    ASSERT_TRUE(RunUntil([] { return !IsRoomShown(); }));
+    EXPECT_FALSE(confetti());
+}
+
+TEST_F(KeysTest, MoneyGainedShowsBetweenTheMoneyAndTheBarAndClearOfTheKeySlots) {
+    StartWithKeys(0);
+    for (const glm::ivec2& window : kWindows) {
+        Screen::SetWindowSize(window);
+        RunSeconds(0.5);
+        Scenes::FindObject("Money")->Require<Animator>().SetTrigger("Gain");
+        RunSeconds(0.4);
+        const Camera& camera = *Camera::OnScreen().back();
+        const Rect gain = ScreenRect(*Scenes::FindObject("Gain"));
+        const auto slots = Scenes::FindAll<KeySlotRect3DOverlayUIElement>();
+        ASSERT_THAT(slots, SizeIs(3));
+        for (const auto* slot : slots) {
+            const Vector2 middle(camera.WorldToScreenPoint(slot->Object().Position()));
+            EXPECT_LT(gain.max.x, middle.x - 41) << window.y;
+        }
+        EXPECT_LT(gain.max.y, ScreenRect(*Scenes::FindObject("Money")).min.y) << window.y;
+        EXPECT_GT(gain.min.y, Screen::Height() - kGameBarBelowTop + 84) << window.y;
     }
 }
 

@@ -213,4 +213,28 @@ TEST_F(RewardGamesTest, TheWheelIgnoresTapsWhileItGrowsAndWhileItCloses) {
     EXPECT_EQ(EventCount("UI_Button_SpinMega_NoThanks"), 1);
 }
 
+TEST_F(RewardGamesTest, TheGoldenWheelsButtonsShowOnlyWithItAndGoAsItsPaidSpinStarts) {
+    Open("3Ga");
+    TapObject("TurnButton");
+    const auto shown = [](const char* name) {
+        const SceneObject* object = Scenes::FindObject(name);
+        return object && object->Children().front()->LocalScale().x > 0.01f;
+    };
+    const auto buttonShown = [&] { return shown("MegaSpinButton") || shown("NoSpinButton"); };
+    bool buttonsCame = false;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        _engine->Frame(1.0 / 60);
+        if (!buttonShown()) continue;
+        buttonsCame = true;
+        const SceneObject* wheel = Scenes::FindObject("RewardedWheel");
+        ASSERT_TRUE(wheel && wheel->LocalScale().x > 0.99f) << frame;
+    }
+    ASSERT_TRUE(buttonsCame);
+
+    EndAd(EnumName(Game().GameType()) + "Spinner");
+    RunSeconds(0.4);
+    EXPECT_FALSE(buttonShown());
+    EXPECT_TRUE(RunUntil(IsPlayable, 10));
+}
+
 }  // namespace

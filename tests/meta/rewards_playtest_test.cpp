@@ -7,6 +7,7 @@
 #include "core/managers/mini_game_system_manager.h"
 #include "core/managers/rewarded_keys_manager.h"
 #include "core/managers/rewarded_object_manager.h"
+#include "meta/chest_room/chests.h"
 #include "platform/ads/consent_sdk.h"
 #include "platform/views/system_view.h"
 #include "services/maravex/ads/mx_ad_utility.h"
@@ -131,6 +132,20 @@ TEST_F(ShippedRewards, EveryRewardGameOfTheLevelOrderCanOpenWhereItIsNamed) {
         }
     }
     EXPECT_THAT(unnamed, IsEmpty());
+}
+
+// The top bar counts only coins, and nothing shipped spends gems, so every bubble and chest pays coins.
+TEST_F(ShippedRewards, EveryBubbleAndChestPaysTheMoneyThatTheTopBarCounts) {
+    Start({});
+    ASSERT_TRUE(RunUntil(LevelManager::IsInitialized));
+    EXPECT_THAT(GameConfig::GamesHavingSecondaryMoneyBubble(), IsEmpty());
+    EXPECT_THAT(GameConfig::GamesHavingPrimaryMoneyBubble(), Contains("M"));
+    const auto rooms = Scenes::FindAll<ChestRoom>(true);
+    ASSERT_THAT(rooms, SizeIs(1));
+    const auto chests =
+        rooms[0]->Object().GetAllInChildren<GameMechBehaviours::MetaMiniGames::ChestOpening::BaseChestBehaviour>(true);
+    ASSERT_THAT(chests, SizeIs(9));
+    for (const auto* chest : chests) EXPECT_TRUE(chest->IsPrimaryScore());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "content/crusher/crusher.h"
+#include "core/config/game_config.h"
 #include "engine/particles/particle_system.h"
 #include "minigames/crusher/conveyor.h"
 #include "minigames/crusher/crusher_behaviour.h"
@@ -18,6 +19,7 @@ class CrusherTest : public GameFixture {
 protected:
     CrusherTest() {
         _games = {Content::Crusher::Game()};
+        GameConfig::SetTutorialHandGames({"N"});
         StartGame({"Na"});
         RunSeconds(0.1);
         _items = Scenes::FindAll<CrushedObjectBehaviour>();
@@ -55,16 +57,23 @@ TEST_F(CrusherTest, AStrokeCountsAnItemOnceHoweverTheFramesFall) {
     }
 }
 
-TEST_F(CrusherTest, TheBarCountsInFivesAndTheTapAfterTwentyCrushesWins) {
+TEST_F(CrusherTest, TheBarCountsInFivesAndAHandAsksForTheTapAfterTwentyCrushesWhichWins) {
     Park();
+    const auto handShown = [] { return Scenes::FindObject("TutorialHand") != nullptr; };
     for (int crushes = 1; crushes <= 20; ++crushes) {
         Stroke();
         ASSERT_EQ(Scenes::Find<CrusherThingsCanvarBarBehaviour>()->_canvasBar.Amount->text,
                   fmt::format("{}%", 5 * crushes));
+        if (crushes == 19) {
+            RunSeconds(1);
+            EXPECT_FALSE(handShown());
+        }
     }
     RunSeconds(1);
     EXPECT_TRUE(Game().IsPlayable());
+    EXPECT_TRUE(handShown());
     Stroke();
+    EXPECT_FALSE(handShown());
     RunSeconds(0.5);
     EXPECT_FALSE(Game().IsPlayable());
 }

@@ -179,15 +179,17 @@ TEST_F(ScreensTest, TheBarIsSafeOnlyInsideItsZoneAndNeverMovesBack) {
                   std::tie(step.text, step.safe, step.finished));
     }
 
-    // Slow progress through the first half puts the number 10 ahead, and 101 finishes even inside the zone.
-    bar._correctEndPercentage = 1;
+    // The number is the fill however slowly it came, and only passing the zone finishes the bar.
+    bar._correctEndPercentage = 0.95f;
     bar.InitializeBar();
-    for (const float progress : {0.1f, 0.2f, 0.91f}) {
+    for (const auto& [progress, text] :
+         {std::pair{0.05f, "5%"}, {0.1f, "10%"}, {0.3f, "30%"}, {0.64f, "64%"}, {0.91f, "91%"}, {0.94f, "94%"}}) {
         bar.UpdateBarPercentage(progress);
         RunSeconds(0.2);
+        EXPECT_EQ(bar.AmountText->text, text);
     }
-    EXPECT_EQ(bar.AmountText->text, "101%");
-    EXPECT_TRUE(bar.Finished);
+    EXPECT_TRUE(bar.IsSafe);
+    EXPECT_FALSE(bar.Finished);
 }
 
 }  // namespace

@@ -225,8 +225,7 @@ void RigCamera(SceneObject& camera) {
 }
 
 /// Quick taps at one place, the hand rising clear between them, and then a rest: a hold would crush only once.
-std::vector<HandPhase> Taps(Vector3 place) {
-    constexpr int kTaps = 3;
+std::vector<HandPhase> Taps(Vector3 place, int taps) {
     constexpr float kPressSeconds = 0.3f;
     constexpr float kLiftSeconds = 0.14f;
     constexpr float kRestSeconds = 0.7f;
@@ -235,10 +234,10 @@ std::vector<HandPhase> Taps(Vector3 place) {
         return HandPhase{HandActionTypes::Free, from, to, LoopTypes::None, seconds};
     };
     std::vector<HandPhase> phases;
-    for (int tap = 0; tap < kTaps; ++tap) {
+    for (int tap = 0; tap < taps; ++tap) {
         phases.push_back({HandActionTypes::Click, place, place, LoopTypes::None, kPressSeconds});
         phases.push_back(hover(place, lifted, kLiftSeconds));
-        if (tap + 1 < kTaps) phases.push_back(hover(lifted, place, kLiftSeconds));
+        if (tap + 1 < taps) phases.push_back(hover(lifted, place, kLiftSeconds));
     }
     phases.push_back(hover(lifted, lifted, kRestSeconds));
     return phases;
@@ -255,7 +254,13 @@ void BuildScene(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SqueezerInputManager>(*bridge.Canvas);
     bridge.BarBehaviour = bridge.Object().Add<CrusherThingsCanvarBarBehaviour>();
     bridge.BarBehaviour->_canvasBar = {AddCountingBar(bridge.Canvas->Object(), "0%")};
-    AddTouchHint(bridge, Taps({1.05f, 0.35f, 0.35f}));
+    // On the press's plate, far enough in that the hand stays on a tall screen.
+    const Vector3 press{0.8f, 0.35f, 0.35f};
+    AddTouchHint(bridge, Taps(press, 3));
+    // Once the bar is full, a single tap, over and over until it comes.
+    TouchHint& lastTap = AddTouchHint(bridge, Taps(press, 1));
+    lastTap.Object().SetName("LastTapHint").SetActive(false);
+    bridge.LastTapHint = lastTap;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "content/popit/pop_it.h"
 
 #include "content/common/effects.h"
+#include "content/common/framing.h"
 #include "content/common/stage.h"
 #include "content/popit/toys.h"
 #include "content/screens/mini_game_widgets.h"
@@ -83,6 +84,8 @@ MiniGameManager& BuildManager(SceneObject& root) {
 
 void BuildScene(SceneObject& root) {
     auto& bridge = AddStage<PopItBridgingManager>(root, kStage);
+    // Wider on a squat screen, where the toy would otherwise reach down under the level's title.
+    FrameByShape(*bridge.Camera, {.squat = 46, .usual = 40, .tall = 40});
     bridge.InputManager = AddTouchInput<PopItInputManager>(*bridge.Canvas);
     const HandPhase sweep{.from = {-0.6f, 0.2f, 0}, .to = Vector3(0.6f, 0.2f, 0), .loop = LoopTypes::PingPong};
     AddTouchHint(bridge, sweep);

@@ -13,7 +13,6 @@ namespace {
 /// Far from any level, whose time runs again while the room closes.
 const Vector3 kRoomPosition{0, -300, 0};
 constexpr int kSide = 3;
-constexpr int kGemChests = 1;
 constexpr float kColumnStep = 1.25f;
 /// From one stair to the next.
 const Vector3 kRowStep{0, 0.85f, 1.3f};
@@ -137,7 +136,8 @@ void AddChests(ChestOpeningMetaMiniGameManager& room, SceneObject& world) {
         if (index == 0) {
             room._chests.push_back(AddChest<RewardedChestBehaviour>(slot, kMega, true, fidgetTime));
         } else {
-            room._chests.push_back(AddChest<ChestBehaviour>(slot, kWooden, index > kGemChests, fidgetTime));
+            // Coins, which the top bar counts and the player can spend.
+            room._chests.push_back(AddChest<ChestBehaviour>(slot, kWooden, true, fidgetTime));
         }
     }
 }

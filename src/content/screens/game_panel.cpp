@@ -54,8 +54,8 @@ void AddMoney(GamePanelUI& panel) {
     panel._currentPrimaryScoreText = Look::Label(pill, "Amount", Layout::Inset(94, 0, 22, 0), "0", 54);
     panel._currentPrimaryScoreText->wrap = false;
 
-    // In the gap between the pill and the bar, to the left of the key slots; they come and go there, clear of the coin.
-    const Layout below = Layout::At(Anchor::kBottom, {-20, -26}, {190, 76});
+    // In the gap between the pill and the bar, far enough left that even "+1500" stays off the key slots' column.
+    const Layout below = Layout::At(Anchor::kBottom, {-60, -33}, {170, 64});
     panel._gainedPrimaryScoreText = Look::Title(money, "Gain", below, "", 58);
     panel._gainedPrimaryScoreText->color = Palette::kYellow;
     panel._lostPrimaryScoreText = Look::Title(money, "Loss", below, "", 58);

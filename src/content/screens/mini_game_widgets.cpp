@@ -2,6 +2,7 @@
 
 #include "content/screens/screen_kit.h"
 #include "core/framework/touch_hint.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content {
 namespace {
@@ -23,16 +24,32 @@ SceneObject& MarkSafeZone(SceneObject& track, float from, float to) {
     return badge;
 }
 
+/// Keeps a mark at the end of the fill, which inside the zone is green on green.
+class FillEnd : public Component {
+public:
+    Handle<Image> fill;
+
+protected:
+    void LateUpdate() override {
+        auto& place = Object().Require<RectTransform>();
+        place.anchorMin.x = place.anchorMax.x = fill->fillAmount;
+        Object().Require<Image>().SetEnabled(fill->fillAmount > 0);
+    }
+};
+
 }  // namespace
 
 CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo) {
     SceneObject& root = Look::Pill(canvas, "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84})).Object();
+    root.Add<KeptClearOfBubbles>();
     SceneObject& track =
         Look::Panel(root, "Track", Layout::Fill(14), Palette::kLilac.Lighter(0.7f), Image::kRound).Object();
     Look::Panel(track, "SafeZone", Span(safeFrom, safeTo), Palette::kGreen.Lighter(0.45f));
     Image& fill = Look::Panel(track, "Fill", Layout::Fill(), kFilling, Image::kRound);
     fill.fillAmount = 0;
     SceneObject& badge = MarkSafeZone(track, safeFrom, safeTo);
+    Look::Panel(track, "FillEnd", Span(0, 0, {12, 30}), Palette::kWhite, Image::kRound).Object().Add<FillEnd>().fill =
+        fill;
 
     const auto tinted = [&](float seconds, Color color) {
         return AnimationClip(seconds).Tint([&fill](Color tint) { fill.color = tint; }, {{0, color}});
@@ -59,6 +76,7 @@ CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float sa
 BarElements AddCountingBar(SceneObject& canvas, std::string label) {
     Image& fill = Look::ProgressBar(canvas, "Bar", Layout::At(Anchor::kTop, {0, -266}, {720, 84}), kFilling);
     SceneObject& root = *fill.Object().Parent()->Parent();
+    root.Add<KeptClearOfBubbles>();
     Animator& animator = root.Add<Animator>();
     animator.AddState("Still");
     animator.AddState("Pulse", AnimationClip(0.25f).Scale(root, {{0, 1.07f}, {0.25f, 1, Ease::OutBack}}))

@@ -11,8 +11,8 @@ class TouchHint;
 /// Ready-made pieces for mini-game scenes.
 namespace Content {
 
-/// The progress bar under the top bar, on a mini-game's canvas, with its safe zone marked. The zone is in the fill's
-/// unit and should end below 0.905.
+/// The progress bar under the top bar, on a mini-game's canvas, with its safe zone marked and the end of its fill
+/// always seen. The zone is in the fill's unit.
 CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float safeTo);
 
 /// A plain bar in the same place, which swells for a moment at each `Pulse`.

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr float kFillSeconds = 0.1f;
-constexpr int kMostIncrease = 10;
-constexpr int kOverflowNumber = 101;
 
 }  // namespace
 
@@ -35,11 +33,8 @@ void CanvasBarBehaviour::UpdateBarPercentage(float percentage) {
 void CanvasBarBehaviour::ShowFill(float fill, float target) {
     FillBar->fillAmount = Math::Clamp01(fill);
     if (target <= 0) return;
-    const long number = std::lrint(FillBar->fillAmount * 100) + _increaser;
-    AmountText->text = fmt::format("{}%", number);
-    if (number == kOverflowNumber) ShowZone(false, true);
-    // In effect: while the progress is in its first half.
-    if (_increaser < kMostIncrease && std::lrint(target) % 5 == 0) ++_increaser;
+    // The number is the fill itself, so that a player who lets go at the zone's number is inside the zone.
+    AmountText->text = fmt::format("{}%", std::lrint(FillBar->fillAmount * 100));
 }
 
 void CanvasBarBehaviour::ShowZone(bool safe, bool tooFar) {

@@ -7,8 +7,8 @@ class Animator;
 class Image;
 class Text;
 
-/// A progress bar with a safe zone in which the player should let go. Its number runs up to 10 ahead of its fill and
-/// finishes the bar at 101, so a zone should end below 0.905.
+/// A progress bar with a safe zone in which the player should let go. Its number is its fill, and it finishes once the
+/// progress has passed the zone.
 class CanvasBarBehaviour : public Component {
 public:
     // Set by the scene.
@@ -32,6 +32,5 @@ private:
     void ShowFill(float fill, float target);
     void ShowZone(bool safe, bool tooFar);
 
-    int _increaser = 0;
     Tween _fillTween;
 };

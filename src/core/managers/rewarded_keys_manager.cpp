@@ -150,6 +150,8 @@ void RewardedKeysManager::OpenChestGame() {
 
 void RewardedKeysManager::ShowRoom() {
     _roomState = RoomState::Open;
+    // The transition's confetti covered the cut; it would rain on over the room, as over a level that loads.
+    GameManager::UIManager().EndParticleTransitions();
     const Handle<MiniGameManager> game = MiniGameSystemManager::CurrentMiniGameManager;
     _coveredCamera = game ? game->MiniGameCamera() : nullptr;
     _coveredCanvas = game ? game->MiniGameCanvas() : nullptr;
@@ -173,6 +175,7 @@ void RewardedKeysManager::CloseChestGame() {
 
 void RewardedKeysManager::HideRoom() {
     _roomState = RoomState::Closed;
+    GameManager::UIManager().EndParticleTransitions();
     ShowCoveredView(true);
     _currentChestOpeningMetaMiniGameManager->Close();
     RewardedGameClosed.Raise();

@@ -55,15 +55,21 @@ void WheelOfFortuneManager::OnJustAfterMicroGameActivated() {
     GrowWheel(*_currentLevel->SoftWheel);
 }
 
-void WheelOfFortuneManager::GrowWheel(Wheel& wheel) {
+void WheelOfFortuneManager::GrowWheel(Wheel& wheel, Action grown) {
     _animInProgress = true;
     _currentWheel = wheel;
-    wheel.Activate([this] {
+    wheel.Activate([this, grown = std::move(grown)] {
         _currentIsRewarded = _currentWheel != _currentLevel->SoftWheel;
         _animInProgress = false;
+        if (grown) grown();
         // A button that was tapped too early has disabled itself.
         SetButtonsActive();
     });
+}
+
+void WheelOfFortuneManager::HideRewardedWheelButtons() {
+    _currentLevel->RewardedButton->Deactivate();
+    _currentLevel->NoThanksButton->Deactivate();
 }
 
 void WheelOfFortuneManager::EnableButtons(bool enabled) {
@@ -110,10 +116,12 @@ void WheelOfFortuneManager::OnTurnComplete() {
 void WheelOfFortuneManager::SwitchToRewardedWheel() {
     _currentLevel->TurnButton->Disable();
     _currentLevel->TurnButton->Deactivate();
+    // Its buttons come once it stands there, so that they never show without it.
     _currentWheel->Deactivate([this] {
-        _currentLevel->RewardedButton->Activate();
-        _currentLevel->NoThanksButton->Activate();
-        GrowWheel(*_currentLevel->RewardedWheel);
+        GrowWheel(*_currentLevel->RewardedWheel, [this] {
+            _currentLevel->RewardedButton->Activate();
+            _currentLevel->NoThanksButton->Activate();
+        });
     });
     LevelAnalytics::Send("GD_Wheel_LastSpin_Completed");
 }
@@ -130,11 +138,14 @@ void WheelOfFortuneManager::OnRewardedAdWatched(const std::string& /*unitId*/, c
     KeepPrize(_currentWheel->Prize());
     _prizeKept = true;
     SetButtonsDeactive();
+    // Nothing is left to choose while it spins, and then it closes.
+    HideRewardedWheelButtons();
 }
 
 void WheelOfFortuneManager::OnNoThanksClicked() {
     if (std::exchange(_isFinished, true)) return;
     SetButtonsDeactive();
+    HideRewardedWheelButtons();
     HandleNoThanksButtonEvent();
     _currentWheel->Deactivate([this] { HandleMicroGameClosing(false); });
 }

@@ -48,7 +48,9 @@ private:
     void Wire(const Tracked& owner);
     void OfferItem();
     void EnableButtons(bool enabled);
-    void GrowWheel(Wheel& wheel);
+    /// `grown` is called once it has its full size.
+    void GrowWheel(Wheel& wheel, Action grown = {});
+    void HideRewardedWheelButtons();
     void OnTurnButtonClicked();
     /// Stores a prize: at once for a spin that an advertisement has paid for, else as its slice shows.
     void KeepPrize(int prize);

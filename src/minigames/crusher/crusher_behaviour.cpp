@@ -64,7 +64,7 @@ void CrusherBehaviour::Crush(const Action& action) {
     ShakeCamera();
     Vibrate();
     _barBehaviour->UpdateBar(kPercentPerCrush);
-    ++_crushes;
+    if (++_crushes == _totalCrushes) OnLastTapDue.Raise();
 }
 
 void CrusherBehaviour::ShakeCamera() {

@@ -24,6 +24,8 @@ public:
     Handle<Squeezer::AHAPVibrator> CrushingVibration;
 
     Event<> OnFinished;
+    /// Raised by the crush that fills the bar, after which the next tap ends the level.
+    Event<> OnLastTapDue;
 
     void Initialize(Squeezer::Squeezer_Scripts::SqueezerInputManager& inputManager, Camera& camera,
                     CrushingThings_Scripts::CrusherThingsCanvarBarBehaviour& barBehaviour);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/framework/touch_hint.h"
 #include "minigames/crusher/crusher_behaviour.h"
 #include "minigames/squeezer/press_minigame_manager.h"
 
@@ -10,6 +11,8 @@ public:
     // Set by the scene.
     Handle<SqueezerInputManager> InputManager;
     Handle<CrushThings::CrushingThings_Scripts::CrusherThingsCanvarBarBehaviour> BarBehaviour;
+    /// On an inactive object: shown once the bar is full, since nothing else says that one more tap ends the level.
+    Handle<TouchHint> LastTapHint;
 };
 
 /// The root of a level template.
@@ -29,6 +32,9 @@ protected:
         const auto& bridge = Bridge<CrushingThingsBridgingManager>();
         _currentLevelData = InstantiateLevel(_levelData, minigameLevelIndex);
         _currentLevelData->Controller->Initialize(*bridge.InputManager, *bridge.Camera, *bridge.BarBehaviour);
+        if (const Handle<TouchHint> hint = bridge.LastTapHint) {
+            _currentLevelData->Controller->OnLastTapDue.Subscribe(*hint, [hint] { hint->Object().SetActive(true); });
+        }
     }
     Event<>& PressFinished() override { return _currentLevelData->Controller->OnFinished; }
 

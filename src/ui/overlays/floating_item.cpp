@@ -1,5 +1,7 @@
 #include "ui/overlays/floating_item.h"
 
+#include <limits>
+
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
 #include "ui/overlays/floating_overlays_handler.h"
@@ -7,6 +9,15 @@
 namespace UI::Overlays::Floating3DItemOverlayUIElements {
 
 using Handler = Floating3DItemOverlayUIsHandler;
+
+namespace {
+
+/// Draws of a target before a bubble settles for the leg that comes least in the way.
+constexpr int kTargetDraws = 64;
+/// How long a bubble that has nowhere clear to go waits where it is before it looks again.
+constexpr float kHoldSeconds = 1;
+
+}  // namespace
 
 void Floating3DItemOverlayUIElement::StartFloating() {
     Object().SetActive(true);
@@ -45,11 +56,79 @@ void Floating3DItemOverlayUIElement::FloatToPosition(Vector3 position, const Cur
 }
 
 void Floating3DItemOverlayUIElement::FloatToRandomPosition(Action onComplete) {
-    const Vector3 target = _onlyBounceFromEdges ? GetRandomPointOnEdgesOfRectangle() : GetRandomPointInRectangle();
-    FloatToPosition(target, _movementCurve, std::nullopt, [this, onComplete = std::move(onComplete)] {
+    const std::optional<Vector3> target = NextTarget();
+    if (!target) {
+        _tweenWrapper = Tween::Move(Object(), Object().Position(), kHoldSeconds).Unscaled();
+        if (onComplete) _tweenWrapper.OnComplete(std::move(onComplete));
+        return;
+    }
+    FloatToPosition(*target, _movementCurve, std::nullopt, [this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         if (_onlyBounceFromEdges) OnHitToBorder();
     });
+}
+
+float Floating3DItemOverlayUIElement::ScreenRadius() const {
+    const Vector3 middle = _collider->Object().Position();
+    const float radius = _collider->Radius * _collider->Object().WorldScale().x;
+    return glm::distance(Handler::OverlayUIPointToScreenPoint(middle),
+                         Handler::OverlayUIPointToScreenPoint(middle + Handler::CameraUp() * radius));
+}
+
+// A bubble in the way of a hint's stroke or of the bar takes the press meant for the game, so it picks a leg that keeps
+// clear of them. Failing that, one that is clear waits, and one in their way takes the leg that comes least in it.
+std::optional<Vector3> Floating3DItemOverlayUIElement::NextTarget() {
+    const auto draw = [this] {
+        return _onlyBounceFromEdges ? GetRandomPointOnEdgesOfRectangle() : GetRandomPointInRectangle();
+    };
+    const BubbleKeepouts keepouts = Handler::Keepouts();
+    if (keepouts.IsEmpty()) return draw();
+    const Vector2 from = Handler::OverlayUIPointToScreenPoint(Object().Position());
+    const float radius = ScreenRadius();
+    const Edges lastEdge = _lastContactEdge;
+    Vector3 best{};
+    Edges bestEdge = lastEdge;
+    float bestClearance = -std::numeric_limits<float>::infinity();
+    // Where no edge can be reached clear of them, a point inside will do.
+    for (int attempt = 0; attempt < 2 * kTargetDraws && bestClearance < 0; ++attempt) {
+        _lastContactEdge = lastEdge;
+        const Vector3 target = attempt < kTargetDraws ? draw() : GetRandomPointInside();
+        const float clearance = keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(target), radius);
+        if (clearance > bestClearance) {
+            best = target;
+            bestEdge = _lastContactEdge;
+            bestClearance = clearance;
+        }
+    }
+    if (bestClearance < 0 && keepouts.Distance(from) >= radius) {
+        _lastContactEdge = lastEdge;
+        return std::nullopt;
+    }
+    _lastContactEdge = bestEdge;
+    return best;
+}
+
+void Floating3DItemOverlayUIElement::SetOutClear() {
+    const BubbleKeepouts keepouts = Handler::Keepouts();
+    const float radius = ScreenRadius();
+    const auto room = [&](Vector3 point) {
+        return keepouts.Distance(Handler::OverlayUIPointToScreenPoint(point)) - radius;
+    };
+    if (keepouts.IsEmpty() || room(Object().Position()) >= 0) return;
+    Vector3 best = Object().Position();
+    for (int attempt = 0; attempt < kTargetDraws; ++attempt) {
+        const Vector3 point = GetRandomPointInside();
+        if (room(point) > room(best)) best = point;
+        if (room(best) >= 0) break;
+    }
+    Object().SetPosition(best);
+}
+
+Vector3 Floating3DItemOverlayUIElement::GetRandomPointInside() const {
+    const float half = _collider->Radius * _collider->Object().WorldScale().x;
+    const Vector3 topLeft = Handler::ViewportTopLeft() + Vector3(half, -half, 0);
+    const Vector3 bottomRight = Handler::ViewportBottomRight() + Vector3(-half, half, 0);
+    return {Random::Game().Range(topLeft.x, bottomRight.x), Random::Game().Range(bottomRight.y, topLeft.y), topLeft.z};
 }
 
 Vector3 Floating3DItemOverlayUIElement::GetRandomPointInRectangle() const {
@@ -86,4 +165,5 @@ Vector3 Floating3DItemOverlayUIElement::GetRandomPointOnEdgesOfRectangle() {
 void UI::Overlays::Floating3DItemOverlayUI::OnBeforeOpen(const std::any&) {
     Floating3DItemOverlayUiElement->Disable();
     Floating3DItemOverlayUiElement->Object().SetLocalPosition(Vector3(0));
+    Floating3DItemOverlayUiElement->SetOutClear();
 }

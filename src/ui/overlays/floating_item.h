@@ -35,6 +35,8 @@ public:
     Vector3 GetRandomPointInRectangle() const;
     /// Never on the same edge twice running.
     Vector3 GetRandomPointOnEdgesOfRectangle();
+    /// Moves it out of the way of the hints and the bar, if it sits in it.
+    void SetOutClear();
 
     void OnPointerDown(const PointerEventData&) override { OnTappedOnTheItem(); }
 
@@ -44,6 +46,12 @@ protected:
 
 private:
     void FloatOn();
+    /// Nothing when it should wait where it is.
+    std::optional<Vector3> NextTarget();
+    /// A point at which the whole bubble is inside the rectangle.
+    Vector3 GetRandomPointInside() const;
+    /// Its size on the screen, in game pixels.
+    float ScreenRadius() const;
     Tween StartLeg(Vector3 position, std::optional<float> speed, Action onComplete);
     Edges NextEdge();
 

@@ -1,16 +1,70 @@
 #include "ui/overlays/floating_overlays_handler.h"
 
+#include <limits>
+
+#include "core/framework/easy_tutorial_handler.h"
 #include "engine/app/screen.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 
 namespace UI::Overlays {
 namespace {
+
+/// Game pixels between two samples of a leg: well under a bubble's size.
+constexpr float kSampleStep = 16;
 
 float PictureWidth() {
     return Screen::Width() * Screen::RenderScale();
 }
 
+float DistanceToBox(Vector2 point, const Rect& box) {
+    const Vector2 outside = glm::max(glm::abs(point - box.Center()) - box.Size() / 2.0f, Vector2(0));
+    if (outside != Vector2(0)) return glm::length(outside);
+    const Vector2 inside = box.Size() / 2.0f - glm::abs(point - box.Center());
+    return -std::min(inside.x, inside.y);
+}
+
+float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    const float share = lengthSquared > 0 ? Math::Clamp01(glm::dot(point - from, along) / lengthSquared) : 0;
+    return glm::distance(point, from + along * share);
+}
+
+/// The box around an element and everything it holds, such as a bar's badge below it.
+Rect BoxAround(const SceneObject& element) {
+    Rect box = ScreenRect(element);
+    for (const RectTransform* part : element.GetAllInChildren<RectTransform>()) {
+        const Rect rect = ScreenRect(part->Object());
+        box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+    }
+    return box;
+}
+
 }  // namespace
+
+float BubbleKeepouts::Distance(Vector2 point) const {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Rect& box : boxes) nearest = std::min(nearest, DistanceToBox(point, box));
+    for (const Stroke& stroke : strokes) {
+        nearest = std::min(nearest, DistanceToSegment(point, stroke.from, stroke.to) - kStrokeReach);
+    }
+    return nearest;
+}
+
+float BubbleKeepouts::Clearance(Vector2 from, Vector2 to, float radius) const {
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kSampleStep)));
+    bool settingOut = true;
+    float least = std::numeric_limits<float>::infinity();
+    for (int step = 0; step <= steps; ++step) {
+        const float room = Distance(glm::mix(from, to, static_cast<float>(step) / steps)) - radius;
+        if (settingOut && room < 0 && step < steps) continue;
+        settingOut = false;
+        least = std::min(least, room);
+    }
+    return least;
+}
 
 void Floating3DItemOverlayUIsHandler::Initialize() {
     _instance = this;
@@ -40,6 +94,27 @@ Vector3 Floating3DItemOverlayUIsHandler::CameraUp() {
 
 Vector3 Floating3DItemOverlayUIsHandler::ScreenPointToOverlayUIPoint(Vector3 screenPoint) {
     return _instance->_camera->ScreenToWorldPoint(screenPoint);
+}
+
+Vector2 Floating3DItemOverlayUIsHandler::OverlayUIPointToScreenPoint(Vector3 point) {
+    return Vector2(_instance->_camera->WorldToScreenPoint(point));
+}
+
+BubbleKeepouts Floating3DItemOverlayUIsHandler::Keepouts() {
+    BubbleKeepouts keepouts;
+    for (const KeptClearOfBubbles* marked : Scenes::FindAll<KeptClearOfBubbles>()) {
+        keepouts.boxes.push_back(BoxAround(marked->Object()));
+    }
+    for (const EasyTutorialHandler* hint : Scenes::FindAll<EasyTutorialHandler>()) {
+        for (const auto& phase : hint->_tutorialPhases) {
+            // A phase without a camera of its own is shown through the level's.
+            const Camera* camera = phase.RenderingCamera ? phase.RenderingCamera.Get() : Camera::Main();
+            if (!camera || !phase.FromObject || !phase.ToObject) continue;
+            keepouts.strokes.push_back({Vector2(camera->WorldToScreenPoint(phase.FromObject->Position())),
+                                        Vector2(camera->WorldToScreenPoint(phase.ToObject->Position()))});
+        }
+    }
+    return keepouts;
 }
 
 }  // namespace UI::Overlays

@@ -1,10 +1,36 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/shapes.h"
 #include "engine/scene/scene_object.h"
 
 class Camera;
 
 namespace UI::Overlays {
+
+/// Marks a canvas element that the bubbles keep clear of, with all that it holds: a game's own bar, say.
+class KeptClearOfBubbles : public Component {};
+
+/// The places of the screen where the level is played, which a bubble would get in the way of.
+struct BubbleKeepouts {
+    /// Game pixels that a bubble keeps from a stroke of a hint, where the player's finger goes.
+    static constexpr float kStrokeReach = 90;
+
+    struct Stroke {
+        Vector2 from;
+        Vector2 to;
+    };
+    std::vector<Rect> boxes;
+    std::vector<Stroke> strokes;
+
+    bool IsEmpty() const { return boxes.empty() && strokes.empty(); }
+    /// Game pixels from `point` to the nearest place; negative inside one.
+    float Distance(Vector2 point) const;
+    /// The least room that a circle of `radius` leaves on its way from `from` to `to`, once it is out of any place it
+    /// set out from: negative when it enters one.
+    float Clearance(Vector2 from, Vector2 to, float radius) const;
+};
 
 /// Knows the world rectangle in front of the overlay camera, in which the bubbles float and the key slots sit: the part
 /// of the screen that the level shows.
@@ -35,6 +61,10 @@ public:
     void Initialize();
     static void UpdateBorders();
     static Vector3 ScreenPointToOverlayUIPoint(Vector3 screenPoint);
+    /// Where a point in front of the overlay camera shows, in game pixels.
+    static Vector2 OverlayUIPointToScreenPoint(Vector3 point);
+    /// The marked elements and the strokes of the hints that are on show now, in game pixels.
+    static BubbleKeepouts Keepouts();
     static void SetActiveCurrentFloatingObject(bool active) { _instance->_overlaysParent->SetActive(active); }
 
 private:
@@ -49,3 +79,4 @@ private:
 }  // namespace UI::Overlays
 
 using UI::Overlays::Floating3DItemOverlayUIsHandler;
+using UI::Overlays::KeptClearOfBubbles;
