@@ -110,7 +110,7 @@ ASMR_ExtracterBehaviour& AddTool(SceneObject& root, const Produce& produce) {
     const Vector3 rest = FirstRest(produce);
     SceneObject& object = root.AddChild("Tool", rest).SetLocalEulerAngles(kRestAngles);
     AddMesh(object, "Look", mesh);
-    object.Add<BoxCollider>(knife ? Vector3(0.16f, 0.2f, 0.2f) : Vector3(0.2f, 0.3f, 0.22f)).IsTrigger = true;
+    object.Add<BoxCollider>(knife ? Vector3(0.16f, 0.32f, 0.2f) : Vector3(0.2f, 0.3f, 0.22f)).IsTrigger = true;
     auto& tool = object.Add<ASMR_ExtracterBehaviour>();
     tool.Type = knife ? ASMR_ExtracterBehaviour::Type::Knife : ASMR_ExtracterBehaviour::Type::Spoon;
     tool.initTransform = root.AddChild("Rest", rest).SetLocalEulerAngles(kRestAngles);
