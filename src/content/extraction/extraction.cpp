@@ -99,7 +99,8 @@ void AddBoard(SceneObject& stage) {
 Vector3 FirstRest(const Produce& produce) {
     std::vector<Vector3> seeds;
     for (const Produce::Seed& seed : produce.parts.front()) seeds.push_back(produce.origin + seed.position);
-    const std::optional<Lane> lane = LaneThrough(seeds, produce.turns, produce.origin.x);
+    const ToolType tool = produce.tool == Produce::Tool::Knife ? ToolType::Knife : ToolType::Spoon;
+    const std::optional<Lane> lane = LaneThrough(seeds, tool, produce.turns, produce.origin.x);
     return {lane ? lane->x : kRestPlace.x, kRestPlace.y + produce.workHeight, kRestPlace.z};
 }
 

@@ -7,18 +7,21 @@ namespace {
 
 using namespace MiniGame::CleanSurface_Minigame::CleanSurface_Scripts_Updated;
 
-/// Half the width that one stroke clears: the tool's own half width and a seed's radius, less a little.
-constexpr float kLaneHalfWidth = 0.1f;
+/// Half the width that one stroke of each tool clears for certain: the blade's or bowl's half width and a small
+/// seed's radius, less a little for a finger that wanders.
+constexpr float kKnifeLaneHalfWidth = 0.05f;
+constexpr float kSpoonLaneHalfWidth = 0.1f;
 constexpr float kWaitSeconds = 1.5f;
 
 }  // namespace
 
-std::optional<Lane> LaneThrough(const std::vector<Vector3>& seeds, bool turning, float middleX) {
+std::optional<Lane> LaneThrough(const std::vector<Vector3>& seeds, ToolType tool, bool turning, float middleX) {
     if (seeds.empty()) return std::nullopt;
+    const float halfWidth = tool == ToolType::Knife ? kKnifeLaneHalfWidth : kSpoonLaneHalfWidth;
     Lane lane{.x = middleX, .farZ = seeds.front().z};
-    if (!turning) lane.x = std::ranges::min(seeds, {}, &Vector3::x).x + kLaneHalfWidth;
+    if (!turning) lane.x = std::ranges::min(seeds, {}, &Vector3::x).x + halfWidth;
     for (const Vector3& seed : seeds) {
-        if (turning || std::abs(seed.x - lane.x) <= 2 * kLaneHalfWidth) lane.farZ = std::max(lane.farZ, seed.z);
+        if (turning || std::abs(seed.x - lane.x) <= 2 * halfWidth) lane.farZ = std::max(lane.farZ, seed.z);
     }
     return lane;
 }
@@ -42,8 +45,9 @@ std::optional<Lane> StrokeHint::NextLane(const Level& level) const {
         for (const auto& piece : part.PartPieces) {
             if (!piece->Collected()) seeds.push_back(piece->Object().Position());
         }
-        if (std::optional<Lane> lane = LaneThrough(seeds, produce.Animator != nullptr, produce.Object().Position().x))
-            return lane;
+        const std::optional<Lane> lane = LaneThrough(seeds, level.ExtracterBehaviour->Type, produce.Animator != nullptr,
+                                                     produce.Object().Position().x);
+        if (lane) return lane;
     }
     return std::nullopt;
 }

@@ -11,9 +11,11 @@ struct Lane {
     float farZ = 0;
 };
 
-/// The lane through the leftmost of these seeds, or, on a part that turns them round to the tool, through its middle
-/// at `middleX`. Empty without seeds.
-std::optional<Lane> LaneThrough(const std::vector<Vector3>& seeds, bool turning, float middleX);
+using ToolType = enum MiniGame::CleanSurface_Minigame::CleanSurface_Scripts_Updated::ASMR_ExtracterBehaviour::Type;
+
+/// The lane through the leftmost of these seeds that this tool clears, or, on a part that turns them round to the
+/// tool, through its middle at `middleX`. Empty without seeds.
+std::optional<Lane> LaneThrough(const std::vector<Vector3>& seeds, ToolType tool, bool turning, float middleX);
 
 /// Leads the tool along the seeds still left: it keeps the tool's rest at the foot of the next lane of them, and has
 /// the hand take the tool from there to the lane's far end. Besides showing until the first press, it comes back
