@@ -1,5 +1,7 @@
+#include "core/framework/touch_hint.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "minigames/extraction/asmr_extracting_minigame_manager.h"
 #include "support/engine_fixture.h"
 #include "support/playtest_fixture.h"
@@ -49,6 +51,47 @@ TEST_F(ExtractionTest, ATapShorterThanTheLeanStillPutsTheToolAway) {
     RunSeconds(0.5);
     EXPECT_FALSE(Tool().Object().Require<BoxCollider>().IsEnabled());
     EXPECT_THAT(Tool().Object().EulerAngles(), IsNear(Tool().initTransform->EulerAngles(), 1e-2f));
+}
+
+TEST_F(ExtractionTest, APlayerWhoDoesWhatTheHandShowsClearsEachLevelInAFewStrokes) {
+    for (const auto& [level, mostStrokes] : {std::pair{Ma, 6}, {Mb, 8}, {Mc, 6}, {Md, 3}}) {
+        StartLevel(level);
+        const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
+        const auto left = [] {
+            return std::ranges::count_if(Tool().ObjectBehaviour->PartParents, [](const ObjectPart& part) {
+                return std::ranges::any_of(part.PartPieces, [](const auto& piece) { return !piece->Collected(); });
+            });
+        };
+        int strokes = 0;
+        for (; left() > 0 && strokes <= mostStrokes; ++strokes) {
+            RunSeconds(0.3);
+            const Vector2 from(Camera::Main()->WorldToScreenPoint(hand.FromObject->Position()));
+            const Vector2 to(Camera::Main()->WorldToScreenPoint(hand.ToObject->Position()));
+            Input::Feed::FingerDown(0, from);
+            // As the hand does, it holds still before it moves.
+            RunSeconds(0.3);
+            const int frames = static_cast<int>(hand.Time / Playtest::kFrameSeconds);
+            for (int frame = 1; frame <= frames; ++frame) {
+                Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / frames));
+                _playtest->Step();
+            }
+            Input::Feed::FingerUp(0);
+            _playtest->Step();
+        }
+        EXPECT_LE(strokes, mostStrokes) << EnumName(level);
+        EXPECT_EQ(RunToOutcome(3), true) << EnumName(level);
+    }
+}
+
+TEST_F(ExtractionTest, TheLastSeedPutsAToolStillHeldAway) {
+    StartLevel(Mc);
+    Input::Feed::FingerDown(0, {540, 900});
+    RunSeconds(0.3);
+    for (int part = 0; part < 2; ++part) Empty(Part(part));
+    RunSeconds(0.28);
+    EXPECT_FALSE(Tool().Object().Require<BoxCollider>().IsEnabled());
+    EXPECT_THAT(Tool().Object().EulerAngles(), IsNear(Tool().initTransform->EulerAngles(), 1e-2f));
+    Input::Feed::FingerUp(0);
 }
 
 TEST_F(ExtractionTest, APartEmptiedOutOfTurnCountsOnceAndLeavesTheRestInReach) {

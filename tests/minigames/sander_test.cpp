@@ -1,7 +1,9 @@
 #include "core/managers/game_data_manager.h"
 #include "core/managers/level_manager.h"
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/camera.h"
 #include "engine/storage/settings.h"
 #include "minigames/sander/depth_effects.h"
 #include "minigames/sander/sander_minigame_base.h"
@@ -117,6 +119,33 @@ TEST_F(SanderTest, TheSecondObjectFollowsAStageScoreWithAnEmptyBar) {
     EXPECT_NE(&Controller(), first);
     EXPECT_TRUE(Controller().IsInPlay());
     EXPECT_FALSE(Bar().IsSafe || Bar().Finished);
+}
+
+TEST_F(SanderTest, OnePushAsTheHandShowsItWinsOnEveryShapeOfScreen) {
+    // The forward-only sander's hand, and the two halves that the steering ones alternate.
+    const std::tuple<LevelIDs, std::size_t, std::size_t> cases[] = {{Aa, 0, 0}, {Pg, 1, 2}, {Ca, 1, 2}};
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
+        for (const auto& [level, first, last] : cases) {
+            StartLevel(level);
+            Screen::SetWindowSize(window);
+            const auto& bridge = *Scenes::Find<SpinningSanderBridgingManager>();
+            const auto& phases = bridge.TutorialHandler->_easyTutorialHandler->_tutorialPhases;
+            const auto seen = [&](const Handle<SceneObject>& point) {
+                return Vector2(bridge.Camera->WorldToScreenPoint(point->Position()));
+            };
+            const Vector2 from = seen(phases[first].FromObject), to = seen(phases[last].ToObject);
+            const int frames = static_cast<int>((phases[first].Time + (first == last ? 0 : phases[last].Time)) /
+                                                Playtest::kFrameSeconds);
+            Input::Feed::FingerDown(0, from);
+            for (int frame = 1; frame <= frames; ++frame) {
+                _playtest->Step();
+                Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / frames));
+            }
+            _playtest->Step();
+            EXPECT_TRUE(Bar().IsSafe) << EnumName(level) << " at " << window.y;
+            Input::Feed::FingerUp(0);
+        }
+    }
 }
 
 TEST_F(SanderTest, AnyStoredPlasterIndexStaysOnTheHand) {

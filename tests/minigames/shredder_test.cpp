@@ -1,7 +1,10 @@
+#include "core/framework/touch_hint.h"
 #include "core/managers/game_data_manager.h"
 #include "core/managers/level_manager.h"
 #include "core/managers/rewarded_object_manager.h"
+#include "engine/app/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "minigames/shredder/extended_edition.h"
 #include "support/playtest_fixture.h"
 
@@ -17,7 +20,7 @@ protected:
     static bool IsSafe() { return Bridge().CanvasBarBehaviour->IsSafe; }
     static bool IsTooFar() { return Bridge().CanvasBarBehaviour->Finished; }
 
-    /// Presses, drags down until `done` holds and lets go.
+    /// Presses, drags down until `done` holds, stops and lets go.
     void PushUntil(const std::function<bool()>& done) {
         RunSeconds(0.1);
         Vector2 finger{540, 1800};
@@ -27,7 +30,7 @@ protected:
             Input::Feed::FingerMove(0, finger);
         }
         ASSERT_TRUE(done());
-        _playtest->Step();
+        RunSeconds(0.05);
         Input::Feed::FingerUp(0);
         _playtest->Step();
     }
@@ -36,6 +39,24 @@ protected:
 TEST_F(ShredderTest, EveryLevelIsWonByTouchAlone) {
     ExpectWonByTouchAlone({Fa, Fb, Fc});
     ExpectWonByTouchAlone({Oa, Ob, Oc, Od});
+}
+
+TEST_F(ShredderTest, ADragTakesTheThingAsFarAtAnyFrameRate) {
+    constexpr float kPixelsPerSecond = 600;
+    std::vector<float> heights;
+    for (const double frameSeconds : {1.0 / 60, 1.0 / 30}) {
+        StartLevel(Fa);
+        Vector2 finger{540, 1500};
+        Input::Feed::FingerDown(0, finger);
+        _playtest->Step(frameSeconds);
+        for (long frame = std::lround(0.5 / frameSeconds); frame > 0; --frame) {
+            Input::Feed::FingerMove(0, finger -= Vector2(0, kPixelsPerSecond * frameSeconds));
+            _playtest->Step(frameSeconds);
+        }
+        heights.push_back(Thing().Object().Position().y);
+        Input::Feed::FingerUp(0);
+    }
+    EXPECT_NEAR(heights[0], heights[1], 0.01f);
 }
 
 TEST_F(ShredderTest, PushingTooFarFailsAndOnlyTheBasicEditionCarriesTheHurtOver) {
@@ -96,6 +117,36 @@ TEST_F(ShredderTest, AnExtendedLevelOfOneStageIsRefused) {
     auto& level = *Scenes::Find<ExtendedShredder::ShredderMachineLevelManager>();
     level._levelObjects.resize(1);
     EXPECT_THROW(level.Initialize(*Bridge().InputManager, *Bridge().ShredderMachines[0]), std::logic_error);
+}
+
+TEST_F(ShredderTest, OneStraightDragFromTheHandWinsEveryStageOnEveryShapeOfScreen) {
+    // Above the banner.
+    constexpr float kLowestFinger = 150;
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
+        for (const LevelIDs level : {Fa, Fb, Fc, Oa, Ob, Oc, Od}) {
+            StartLevel(level);
+            Screen::SetWindowSize(window);
+            const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
+            while (RunUntil([] { return Thing().IsInPlay(); }, 2)) {
+                RunSeconds(0.2);
+                Vector2 finger(Bridge().Camera->WorldToScreenPoint(hand.FromObject->Position()));
+                const float handEnd = Bridge().Camera->WorldToScreenPoint(hand.ToObject->Position()).y;
+                Input::Feed::FingerDown(0, finger);
+                for (; finger.y > kLowestFinger && !IsSafe(); finger.y -= 10) {
+                    _playtest->Step();
+                    Input::Feed::FingerMove(0, finger);
+                }
+                ASSERT_TRUE(IsSafe()) << EnumName(level) << " at " << window.y;
+                // Where the hand shows the stroke at its full length, the stroke reaches the zone.
+                if (window.y == 960) {
+                    EXPECT_GT(finger.y, handEnd) << EnumName(level);
+                }
+                _playtest->Step();
+                Input::Feed::FingerUp(0);
+            }
+            EXPECT_EQ(RunToOutcome(5), true) << EnumName(level) << " at " << window.y;
+        }
+    }
 }
 
 }  // namespace

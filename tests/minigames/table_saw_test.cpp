@@ -1,5 +1,10 @@
+#include "content/table_saw/saw_models.h"
+#include "core/framework/touch_hint.h"
 #include "core/managers/game_data_manager.h"
+#include "engine/app/screen.h"
 #include "engine/geometry/mesh_tools.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "minigames/table_saw/table_saw_minigame_manager.h"
 #include "support/playtest_fixture.h"
@@ -7,6 +12,7 @@
 namespace {
 
 using namespace TableSawMinigame;
+using Content::TableSaw::kFenceGap;
 using enum LevelIDs;
 
 class TableSawTest : public PlaytestFixture {
@@ -40,6 +46,38 @@ TEST_F(TableSawTest, EveryLevelIsWonByTouchAlone) {
     ExpectWonByTouchAlone({Ja, Jb, Jc, Jd, Je});
 }
 
+TEST_F(TableSawTest, APlayerWhoRepeatsWhatTheHandShowsWinsOnEveryShapeOfScreen) {
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
+        Begin(Jb);
+        Screen::SetWindowSize(window);
+        const auto& phases = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases;
+        for (int cut = 0; cut < 5 && _board; ++cut) {
+            // The hand comes back after a let-go; after the first cuts the player goes on as it showed.
+            RunSeconds(1.5);
+            if (!_board) break;
+            // Taken as the hand shows them.
+            std::vector<std::pair<std::vector<Vector2>, float>> strokes;
+            const bool pushedThrough = _board->Object().Position().x >= SliceObjectController::kBladeX;
+            for (std::size_t stroke = pushedThrough ? 2 : 0; stroke < phases.size(); stroke += 2) {
+                const Camera& camera = *phases[stroke].RenderingCamera;
+                strokes.push_back({{Vector2(camera.WorldToScreenPoint(phases[stroke].FromObject->Position())),
+                                    Vector2(camera.WorldToScreenPoint(phases[stroke].ToObject->Position()))},
+                                   phases[stroke].Time});
+            }
+            for (const auto& [path, seconds] : strokes) {
+                const float z = _board ? _board->Object().Position().z : 0;
+                Drag(path, static_cast<int>(seconds / Playtest::kFrameSeconds));
+                RunSeconds(0.3);
+                // The first push moves the board along the blade only, as the hand that shows it does.
+                if (cut == 0 && &path == &strokes.front().first) {
+                    EXPECT_NEAR(_board->Object().Position().z, z, 0.01f);
+                }
+            }
+        }
+        EXPECT_EQ(RunToOutcome(3), true) << window.y;
+    }
+}
+
 TEST_F(TableSawTest, TheHintComesBackAfterALetGoUntilTwoCutsHaveBeenMade) {
     Begin(Ja);
     const auto shown = [] { return Scenes::FindObject("TutorialHand") != nullptr; };
@@ -71,11 +109,11 @@ TEST_F(TableSawTest, TheBoardGoesAsFarAsTheFenceBeforeTheBladeAndNoFurtherThanTh
     const float whole = Length();
     Drag({{900, 600}, {300, 300}}, 10);
     EXPECT_EQ(_board->Object().Position().x, -566);
-    EXPECT_NEAR(Overhang(), 0.7f, 1e-3f);
+    EXPECT_NEAR(Overhang(), kFenceGap, 1e-3f);
 
     Drag({{900, 400}, {900, 1700}, {300, 1700}}, 40);
     EXPECT_EQ(_board->Object().Position().x, -561);
-    EXPECT_NEAR(Length(), whole - 0.7f, 1e-3f);
+    EXPECT_NEAR(Length(), whole - kFenceGap, 1e-3f);
     EXPECT_NEAR(Overhang(), 0, 1e-3f);
     EXPECT_EQ(_offcuts.size(), 1u);
 }

@@ -143,19 +143,19 @@ bool Playtest::IsOver() {
     return _report.stalled || _pilot->IsDone();
 }
 
-void Playtest::Step() {
+void Playtest::Step(double seconds) {
     _pilot->Steer();
     const int loadsBefore = Scenes::LoadCount();
     const Stopwatch::time_point start = Stopwatch::now();
     double drawMs = 0;
-    _engine->Frame(kFrameSeconds, [&] { drawMs = DrawIfWanted(); });
+    _engine->Frame(seconds, [&] { drawMs = DrawIfWanted(); });
     const double updateMs = MillisecondsSince(start) - drawMs;
     ++_report.frames;
     const bool loading = _levels.OnFrame(start, drawMs) || Scenes::LoadCount() != loadsBefore;
     if (!loading) _report.updateMs.push_back(static_cast<float>(updateMs));
     RecordingSdk::Get().CatchUp();
     // A server answers in real time, so time limits mean nothing unless the clock keeps pace with it.
-    if (Web::IsRequestInFlight()) std::this_thread::sleep_until(start + std::chrono::duration<double>(kFrameSeconds));
+    if (Web::IsRequestInFlight()) std::this_thread::sleep_until(start + std::chrono::duration<double>(seconds));
 }
 
 double Playtest::DrawIfWanted() {

@@ -47,7 +47,8 @@ public:
 
     /// Plays until the options say stop, or the bot is stuck.
     Report Run();
-    void Step();
+    /// One frame, of 1/60 s unless told otherwise.
+    void Step(double seconds = kFrameSeconds);
     /// Hands the controls to another bot.
     void SetBot(BotKind bot);
     const Report& Measured() const { return _report; }

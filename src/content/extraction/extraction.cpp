@@ -5,6 +5,7 @@
 #include "content/common/hint_demo.h"
 #include "content/common/stage.h"
 #include "content/extraction/produce.h"
+#include "content/extraction/stroke_hint.h"
 #include "content/screens/mini_game_widgets.h"
 #include "core/framework/touch_hint.h"
 #include "engine/animation/animator.h"
@@ -25,9 +26,17 @@ constexpr float kSecondsPerTurn = 2.6f;
 constexpr float kMargin = 0.1f;
 const Vector3 kRestPlace{-0.12f, 0, -1.14f};
 const Vector3 kRestAngles{-12, -84, 0};
-constexpr float kHintStrokeSeconds = 1.2f;
+/// On the handle, near the blade or bowl.
+const Vector3 kGrip{0, 0.08f, -0.22f};
+/// In metres a second.
+constexpr float kHintSpeed = 1.4f;
+constexpr float kHintLeastSeconds = 1;
+/// Past the last seed of a lane, so that the bowl or blade goes right over it.
+constexpr float kHintOvershoot = 0.3f;
 /// A dragging hand waits this long before each stroke and after it.
 constexpr float kHintPauseSeconds = 1;
+/// Longer than the tool takes to lean back to rest.
+constexpr float kPutAwaySeconds = 0.3f;
 
 const StageSetup kStage{.camera = {.target = {0, 0.25f, -0.08f}, .distance = 5.3f, .pitch = 56},
                         .floor = {0, kFloorY, 0},
@@ -86,14 +95,23 @@ void AddBoard(SceneObject& stage) {
     stage.AddChild("Ground", {0, -2, 0}).Add<BoxCollider>(Vector3(60, 0.2f, 60));
 }
 
+/// At the foot of the first lane of seeds, where the hand first takes it up.
+Vector3 FirstRest(const Produce& produce) {
+    std::vector<Vector3> seeds;
+    for (const Produce::Seed& seed : produce.parts.front()) seeds.push_back(produce.origin + seed.position);
+    const ToolType tool = produce.tool == Produce::Tool::Knife ? ToolType::Knife : ToolType::Spoon;
+    const std::optional<Lane> lane = LaneThrough(seeds, tool, produce.turns, produce.origin.x);
+    return {lane ? lane->x : kRestPlace.x, kRestPlace.y + produce.workHeight, kRestPlace.z};
+}
+
 ASMR_ExtracterBehaviour& AddTool(SceneObject& root, const Produce& produce) {
     const bool knife = produce.tool == Produce::Tool::Knife;
     const MeshPtr mesh =
         knife ? MeshCache::Get("extraction/knife", KnifeMesh) : MeshCache::Get("extraction/spoon", SpoonMesh);
-    const Vector3 rest = kRestPlace + Math::kUp * produce.workHeight;
+    const Vector3 rest = FirstRest(produce);
     SceneObject& object = root.AddChild("Tool", rest).SetLocalEulerAngles(kRestAngles);
     AddMesh(object, "Look", mesh);
-    object.Add<BoxCollider>(knife ? Vector3(0.16f, 0.2f, 0.2f) : Vector3(0.2f, 0.3f, 0.22f)).IsTrigger = true;
+    object.Add<BoxCollider>(knife ? Vector3(0.16f, 0.32f, 0.2f) : Vector3(0.2f, 0.3f, 0.22f)).IsTrigger = true;
     auto& tool = object.Add<ASMR_ExtracterBehaviour>();
     tool.Type = knife ? ASMR_ExtracterBehaviour::Type::Knife : ASMR_ExtracterBehaviour::Type::Spoon;
     tool.initTransform = root.AddChild("Rest", rest).SetLocalEulerAngles(kRestAngles);
@@ -168,7 +186,10 @@ void AddCelebration(ASMR_ExtractingLevelManager& level) {
         confetti.Play();
         SceneObject& body = level.ObjectBehaviour->Object();
         Tween::MoveLocal(body, Axis::Y, body.LocalPosition().y + 0.3f, 0.22f).Ease(Ease::OutQuad).PingPong(1);
-        Tween::Move(level.ExtracterBehaviour->Object(), {2.6f, 1.2f, -1}, 0.5f).Ease(Ease::InBack).Delay(0.1f);
+        // Once it is home, as a tool still held is put away first.
+        Delay(level, kPutAwaySeconds, [&level] {
+            Tween::Move(level.ExtracterBehaviour->Object(), {2.6f, 1.2f, -1}, 0.5f).Ease(Ease::InBack);
+        });
     });
 }
 
@@ -194,16 +215,17 @@ void AddGrip(ASMR_ExtractingInputManager& input, ASMR_ExtracterBehaviour& tool) 
     });
 }
 
-/// The hand drags on the board beside the tool, and the tool goes along with it: it keeps its distance from the finger.
+/// The hand takes the tool up by its handle and leads it along the next lane of seeds, which its bowl or blade clears.
 void AddHint(ASMR_ExtractingBridger& bridge) {
-    const Vector3 press = kRestPlace + Vector3(0.75f, 0.4f, 0.05f);
-    const Vector3 stroke{-0.2f, 0, 1.25f};
-    const HandPhase sweep{.from = press, .to = press + stroke, .seconds = kHintStrokeSeconds};
-    TouchHint& hint = AddTouchHint(bridge, sweep);
+    TouchHint& hint = AddTouchHint(bridge, HandPhase{.from = kRestPlace});
+    auto& strokes = hint.Object().Add<StrokeHint>();
+    strokes.bridge = bridge;
+    strokes.grip = kGrip;
+    strokes.overshoot = kHintOvershoot;
+    strokes.speed = kHintSpeed;
+    strokes.leastSeconds = kHintLeastSeconds;
     auto& demo = hint.Object().Add<HintDemo>();
-    demo.offset = stroke;
     demo.waitSeconds = demo.holdSeconds = kHintPauseSeconds;
-    demo.strokeSeconds = kHintStrokeSeconds;
     hint.Showing.Subscribe(demo, [&demo, &bridge] {
         const auto* tool = bridge.Object().GetInChildren<ASMR_ExtracterBehaviour>();
         if (!tool) return;

@@ -7,6 +7,9 @@
 #include "content/sander/machine.h"
 #include "content/screens/mini_game_widgets.h"
 #include "engine/animation/animator.h"
+#include "engine/app/screen.h"
+#include "engine/math/shapes.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/sander/depth_effects.h"
 
@@ -25,11 +28,43 @@ constexpr float kSafeTo = 0.88f;
 /// The middle of what is left at the end, which the workpiece turns about.
 const Vector3 kPivot{0, 0.2f, -0.3f};
 
+/// The push that takes the bar to the middle of its zone: (kLockPositionZ - kStartZ) at the step before contact and
+/// then (bar 0.78) at the step in contact, about 80 and 800 pixels; and a pace well below the most that a frame
+/// counts.
+constexpr float kWinningPushPixels = 880;
+constexpr float kHintPushSeconds = 2;
+/// Where the hand starts, in screen widths from the bottom left: above the banner.
+constexpr Vector2 kHintStart{0.62f, 0.24f};
+/// From straight up, the way that a steering sander's workpiece goes on the screen (its yaw and bias).
+constexpr float kSteeredPushTilt = 28;
 const StageSetup kStage{.camera = {.target = {0.3f, 0.16f, 0.44f}, .distance = 4.75f, .pitch = 29, .yaw = -38},
                         .floor = {0.4f, kFloorY, 0.8f},
                         .floorSize = 5,
                         .sunYaw = 22,
                         .sunPitch = 48};
+
+/// The hand's pushes are laid out on the screen, below and beside the action, as long as the push that takes the bar
+/// to the middle of its zone: a sander that only goes forward counts the finger's rise, and one that steers counts its
+/// movement along the way that the workpiece goes on the screen.
+void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
+    const CameraPose& pose = kStage.camera;
+    const Plane picture = Plane::Through(pose.target, pose.Rotation() * Math::kForward);
+    const auto seen = [&](Vector2 pixel) {
+        const Ray ray = camera.ScreenPointToRay(pixel);
+        return ray.PointAt(picture.Raycast(ray).value_or(0));
+    };
+    const auto lay = [&](std::size_t phase, Vector2 from, Vector2 to) {
+        phases._tutorialPhases[phase].FromObject->SetPosition(seen(from));
+        phases._tutorialPhases[phase].ToObject->SetPosition(seen(to));
+    };
+    const Vector2 start = kHintStart * Screen::Width();
+    lay(0, start, start + Vector2(0, kWinningPushPixels));
+    const float tilt = glm::radians(kSteeredPushTilt);
+    const Vector2 steered = kWinningPushPixels * Vector2(std::sin(tilt), std::cos(tilt));
+    const Vector2 steeredStart = start - Vector2(steered.x / 2, 0);
+    lay(1, steeredStart, steeredStart + steered / 2.0f);
+    lay(2, steeredStart + steered / 2.0f, steeredStart + steered);
+}
 
 void AddZoom(SceneObject& camera) {
     CameraPose close = kStage.camera;
@@ -103,14 +138,14 @@ SpinningSanderBridgingManager& AddSanderStage(SceneObject& root) {
     bridge.InputManager = AddTouchInput<SpinningSanderInputManager>(*bridge.Canvas);
     bridge.CanvasBarBehaviour = AddSafeZoneBar(bridge.Canvas->Object(), kSafeFrom, kSafeTo);
 
-    // The tutorial's hand moves in the picture's own plane, below and beside the action.
-    const CameraPose& pose = kStage.camera;
-    const auto seen = [&](float x, float y) { return pose.target + pose.Rotation() * Vector3(x, y, 0); };
-    const HandPhase push{.from = seen(0.35f, -0.9f), .to = seen(0.35f, -0.1f)};
-    // A dragging hand waits a second before it moves, which is all the time that the two alternating phases get.
-    const HandPhase quickPush{HandActionTypes::Free, push.from, push.to};
-    const HandPhase steer{HandActionTypes::Free, seen(-0.2f, -0.7f), seen(0.55f, -0.8f), LoopTypes::PingPong, 0.5f};
-    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {push, quickPush, steer});
+    // A dragging hand waits a second before it moves. The two alternating phases get a second each, so they are the
+    // two halves of one push, with the hand gliding.
+    const HandPhase push{.seconds = kHintPushSeconds};
+    const HandPhase firstHalf{.action = HandActionTypes::Free, .seconds = kHintPushSeconds / 2};
+    const HandPhase secondHalf = firstHalf;
+    EasyTutorialHandler& phases = AddTutorial(bridge.Object(), nullptr, {push, firstHalf, secondHalf});
+    LayOutPushes(phases, *bridge.Camera);
+    Screen::Resized.Subscribe(phases, [&phases, &camera = *bridge.Camera] { LayOutPushes(phases, camera); });
     bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
     bridge.TutorialHandler->_easyTutorialHandler = phases;
     return bridge;

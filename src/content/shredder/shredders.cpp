@@ -26,8 +26,11 @@ constexpr float kWaitingY = 4.6f;
 constexpr float kCorrectY = -0.03f;
 constexpr float kSafeFrom = 0.68f;
 constexpr float kSafeTo = 0.88f;
-constexpr float kMetresPerPixel = 0.0036f;
+constexpr float kMetresPerPixel = 0.008f;
 constexpr float kSidewaysPlay = 0.16f;
+/// The hand's stroke, as long on a 9:16 screen as the drag that takes a thing to the middle of its safe zone.
+constexpr float kHintStroke = 1.4f;
+constexpr float kHintSeconds = 1.2f;
 constexpr std::size_t kEveryNthIsDetail = 5;
 const StageSetup kStage{.camera = {.target = {0.02f, 0.27f, 0}, .distance = 6.5f, .pitch = 27, .yaw = -14},
                         .floor = {0, kFloorY, 0.6f},
@@ -195,7 +198,8 @@ void BuildScene(SceneObject& root, ShredderMachineLevelManager& (*build)(SceneOb
         bridge._levelPrefabs.push_back(
             [build, stages](SceneObject& level) -> ShredderMachineLevelManager& { return build(level, stages); });
     }
-    const HandPhase push{.from = {0.1f, 1, -0.3f}, .to = Vector3(0.1f, 0, -0.3f)};
+    const Vector3 grip{0.1f, 1, -0.3f};
+    const HandPhase push{.from = grip, .to = grip - Vector3(0, kHintStroke, 0), .seconds = kHintSeconds};
     AddTouchHint(bridge, push);
 }
 

@@ -1,5 +1,8 @@
 #include "content/table_saw/saw_hint.h"
 
+#include "engine/app/screen.h"
+#include "engine/math/shapes.h"
+#include "engine/render/camera.h"
 #include "minigames/table_saw/sliceable_object.h"
 
 namespace Content::TableSaw {
@@ -41,17 +44,30 @@ SawHint::Phase SawHint::Next() const {
     return _cuts == 0 ? kPush : kToFence;
 }
 
+// The board goes along x as the finger goes up the screen and along z as it goes left, whichever way the camera
+// looks, so each stroke is laid out on the screen and the hand is put where the finger would be.
 void SawHint::LayOut(Phase first) {
-    const Vector3 here = board->Object().Position() + press;
-    // The hand's path, whichever stroke it starts from: the board drawn back, pushed, back, at the fence, pushed.
-    const Vector3 back = first == kDrawBack ? here - push : here;
-    const Vector3 points[] = {back, back + push, back, back + toFence, back + toFence + push};
     auto& phases = Object().Require<EasyTutorialHandler>()._tutorialPhases;
+    const Camera& camera = *phases.front().RenderingCamera;
+    const Vector3 here = board->Object().Position() + press;
+    const Vector2 pixelsPerMetre = Screen::Size() / SliceObjectController::kMetresPerScreen;
+    const Vector2 pushed = Vector2(0, push.x) * pixelsPerMetre;
+    const Vector2 slid = Vector2(-toFence.z, 0) * pixelsPerMetre;
+    const Vector2 start(camera.WorldToScreenPoint(here));
+    // The hand's path, whichever stroke it starts from: the board drawn back, pushed, back, at the fence, pushed.
+    const Vector2 back = first == kDrawBack ? start - pushed : start;
+    const Vector2 points[] = {back, back + pushed, back, back + slid, back + slid + pushed};
+    const Plane table = Plane::Through(here, Math::kUp);
+    const auto onTable = [&](Vector2 point) {
+        const Ray ray = camera.ScreenPointToRay(point);
+        return ray.PointAt(table.Raycast(ray).value_or(0));
+    };
     for (std::size_t stroke = 0; stroke < 4; ++stroke) {
-        phases[2 * stroke].FromObject->SetPosition(points[stroke]);
-        phases[2 * stroke].ToObject->SetPosition(points[stroke + 1]);
-        phases[2 * stroke + 1].FromObject->SetPosition(points[stroke + 1]);
-        phases[2 * stroke + 1].ToObject->SetPosition(points[stroke + 1]);
+        const Vector3 from = onTable(points[stroke]), to = onTable(points[stroke + 1]);
+        phases[2 * stroke].FromObject->SetPosition(from);
+        phases[2 * stroke].ToObject->SetPosition(to);
+        phases[2 * stroke + 1].FromObject->SetPosition(to);
+        phases[2 * stroke + 1].ToObject->SetPosition(to);
     }
 }
 

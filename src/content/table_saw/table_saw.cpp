@@ -25,8 +25,9 @@ const Vector3 kSaw{-562.45f, 0, 0};
 const Vector3 kBladeTrigger{2, 2.4f, 0.06f};
 /// Of the end of the board that the hand holds.
 const Vector3 kBoardStart{-564.75f, 0, 0.25f - kLength};
-/// Four cuts against the fence leave 1.3; the hand covers 1.
-constexpr float kFinishLength = 1.45f;
+/// Three cuts against the fence finish a board, whether or not a trim came first, and leave at least 1.3: the hand
+/// covers 1.
+constexpr float kFinishLength = 1.7f;
 constexpr float kHandScale = 2.4f;
 constexpr float kOffcutSeconds = 2.5f;
 /// Shaving the board against the side of the blade makes an offcut in every physics step.
@@ -174,7 +175,7 @@ void AddHint(SceneObject& level, Handle<Camera> camera, SliceObjectController& b
     hint.board = board;
     // Beside the board on the near side, pushed as far as the blade.
     hint.press = {-0.7f, 0.6f, 2.25f};
-    hint.push = {2.6f, 0, 0.3f};
+    hint.push = {2, 0, 0};
     hint.toFence = {0, 0, 1};
     tutorial.Add<TouchHint>();
 }

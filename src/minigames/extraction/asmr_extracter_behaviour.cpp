@@ -35,6 +35,9 @@ void ASMR_ExtracterBehaviour::ActivateInput() {
 
 void ASMR_ExtracterBehaviour::Dispose() {
     SetObjectRotating(false);
+    // The release that would put the tool away no longer comes.
+    _collider->SetEnabled(false);
+    LeanToTarget(nullptr);
     _inputManager->OnSelect.UnsubscribeAll(*this);
     _inputManager->OnDrag.UnsubscribeAll(*this);
     _inputManager->OnRelease.UnsubscribeAll(*this);

@@ -45,6 +45,7 @@ public:
 
     void Initialize(ASMR_ExtractingInputManager& inputManager, Camera& camera);
     void ActivateInput();
+    /// Stops answering the finger and puts the tool away.
     void Dispose();
     void OnSelection(const PointerEventData& data);
     void OnDrag(const PointerEventData& data);

@@ -7,7 +7,6 @@ namespace TableSawMinigame {
 namespace {
 
 /// How far a drag across the whole screen moves the board.
-constexpr float kMetresPerScreen = 10;
 constexpr float kEndStepPerFrame = 1;
 constexpr float kRecoilSeconds = 0.75f;
 

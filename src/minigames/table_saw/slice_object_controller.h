@@ -19,6 +19,8 @@ public:
     static constexpr float kFurthestX = -561;
     /// Before this x the board may slide as far as the fence, from it on only as far as the blade.
     static constexpr float kBladeX = -563.3f;
+    /// How far a drag across the whole screen takes it, either way.
+    static constexpr float kMetresPerScreen = 10;
 
     // Set by the scene.
     Handle<TableSawMinigame::HandBehaviour> HandBehaviour;

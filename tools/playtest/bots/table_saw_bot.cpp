@@ -10,7 +10,7 @@ constexpr float kMetresPerScreen = 10;
 constexpr float kBeforeBlade = -565;
 constexpr float kThroughBlade = -562.4f;
 /// Further than the fence allows.
-constexpr float kFullCut = 0.85f;
+constexpr float kFullCut = 1;
 
 Routine Slide(Bot& bot, float x, float z) {
     const Vector2 pixels = Vector2(-z, x) * Screen::Size() / kMetresPerScreen;
