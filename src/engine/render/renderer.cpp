@@ -118,12 +118,14 @@ Renderer::Stats Renderer::Draw() {
         if (layer.camera) state.DrawCamera(*layer.camera);
         for (const OverlayBatch& batch : layer.batches) state.overlayPass.Draw(batch, OutputSize());
     }
+    Gl::CheckErrors("drawing a frame");
     return state.device.stats;
 }
 
 void Renderer::DrawToTarget(const Camera& camera) {
     Gl::View view(_state->device, camera);
     _state->scenePass.Draw(view, _state->device.TargetOf(camera.target), PictureSize(), {{}, PictureSize()});
+    Gl::CheckErrors("drawing a camera's picture into a texture");
 }
 
 void Renderer::Present() {
@@ -134,6 +136,7 @@ void Renderer::Present() {
     const glm::ivec2 min = Screen::Viewport().min, max = min + size;
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _state->output.Framebuffer());
     glBlitFramebuffer(0, 0, size.x, size.y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    Gl::CheckErrors("showing a frame");
     _state->window.Swap();
 }
 
@@ -141,6 +144,7 @@ Bitmap Renderer::ReadPixels() {
     Bitmap bitmap(_state->output.Size());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _state->output.Framebuffer());
     glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    Gl::CheckErrors("reading a frame back");
     return bitmap;
 }
 

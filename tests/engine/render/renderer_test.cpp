@@ -1,5 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <GLES3/gl3.h>
+
+#include <cstdlib>
+
 #include "engine/app/screen.h"
 #include "engine/canvas/image.h"
 #include "engine/geometry/model.h"
@@ -13,10 +17,24 @@ namespace {
 
 constexpr Color kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1};
 
+/// Has Mesa's software rasteriser take the named driver for the windows made while it lives; null leaves the choice.
+class MesaDriver {
+public:
+    explicit MesaDriver(const char* name) {
+        if (const char* before = std::getenv(kVariable)) _before = before;
+        if (name) setenv(kVariable, name, 1);
+    }
+    ~MesaDriver() { _before ? setenv(kVariable, _before->c_str(), 1) : unsetenv(kVariable); }
+
+private:
+    static constexpr const char* kVariable = "GALLIUM_DRIVER";
+    std::optional<std::string> _before;
+};
+
 /// A camera at the origin that looks along +z at a blue background.
 class RendererTest : public EngineFixture {
 protected:
-    RendererTest() {
+    explicit RendererTest(const char* driver = nullptr) : _driver(driver) {
         Screen::SetWindowSize({90, 160});
         _camera.clear = Camera::Clear::SolidColor;
         _camera.background = kBlue;
@@ -40,6 +58,7 @@ protected:
 
     static auto Is(Color color) { return IsNear(Vector3(color.r, color.g, color.b), 0.03f); }
 
+    MesaDriver _driver;
     Window _window{Window::Kind::Offscreen, "Test", {90, 160}};
     Renderer _renderer{_window};
     Renderer::Stats _stats;
@@ -58,6 +77,31 @@ TEST_F(RendererTest, DrawsWhereTheCameraSaysAndSharesOneCallAmongColours) {
     EXPECT_THAT(Seen({0, 0, 10}), Is(kBlue));
     EXPECT_EQ(_stats.drawCalls, 1);
     EXPECT_EQ(_stats.triangles, 24);
+}
+
+/// Softpipe offers one sample a pixel, where the scene would have four.
+class DriverWithoutMultisamplingTest : public RendererTest {
+protected:
+    DriverWithoutMultisamplingTest() : RendererTest("softpipe") {}
+};
+
+TEST_F(DriverWithoutMultisamplingTest, StillDrawsTheSceneWithItsShadowsAndLogsNothing) {
+    RenderSettings::Current().sun = NewObject().SetLocalEulerAngles({0, 45, 0}).Add<Light>();
+    AddCube({0, 0, 12.5f}, {}).Object().SetLocalScale({8, 8, 1});
+    AddCube({-1, 0, 10}, {});
+    const Vector3 lit = Seen({1, 2, 12}), shaded = Seen({1, 0, 12});
+    EXPECT_GT(lit.r, 0.85f);
+    EXPECT_LT(shaded.r, lit.r - 0.15f);
+    EXPECT_THAT(Seen({0, 3.5f, 10}), Is(kBlue));
+}
+
+TEST_F(RendererTest, AGlErrorIsLoggedOnceARun) {
+    for (int frame = 0; frame < 3; ++frame) {
+        // Not a capability of OpenGL ES.
+        glEnable(GL_TEXTURE_2D);
+        _renderer.Draw();
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("GL error GL_INVALID_ENUM while drawing a frame"));
 }
 
 TEST_F(RendererTest, AClippedMeshShowsASolidInsideOnlyWhereItWasCut) {

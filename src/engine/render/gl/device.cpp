@@ -1,30 +1,91 @@
 #include "engine/render/gl/device.h"
 
+#include <fmt/core.h>
+
 #include <cstddef>
+#include <set>
 #include <string_view>
 
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
 #include "engine/time/clock.h"
 
 namespace Gl {
 namespace {
 
 constexpr int kSamples = 4;
+constexpr GLenum kSceneColor = GL_RGBA8, kSceneDepth = GL_DEPTH24_STENCIL8;
 /// A driver holds a megabyte or more for each shader, and the game has dozens.
 constexpr std::size_t kProgramsKept = 14;
 constexpr double kIdleSeconds = 5;
+/// A driver that has lost its context could answer with an error for ever.
+constexpr int kMostErrorsAtOnce = 8;
 
 bool IsIdle(double lastUse) {
     return Clock::RealTime() > lastUse + kIdleSeconds;
 }
 
-/// Mesa's llvmpipe for 64-bit ARM crashes when it draws into a multisampled target (release 22.3, under qemu-user),
-/// so there the scene goes unsmoothed.
-int Samples() {
+/// What has been logged this run, so that a fault that comes back every frame is logged once.
+struct Reported {
+    std::set<std::string> problems;
+};
+
+void ReportOnce(const std::string& problem) {
+    if (PerRun<Reported>().problems.insert(problem).second) Log::Error("{}", problem);
+}
+
+std::string ErrorName(GLenum error) {
+    switch (error) {
+        case GL_INVALID_ENUM: return "GL_INVALID_ENUM";
+        case GL_INVALID_VALUE: return "GL_INVALID_VALUE";
+        case GL_INVALID_OPERATION: return "GL_INVALID_OPERATION";
+        case GL_INVALID_FRAMEBUFFER_OPERATION: return "GL_INVALID_FRAMEBUFFER_OPERATION";
+        case GL_OUT_OF_MEMORY: return "GL_OUT_OF_MEMORY";
+        default: return fmt::format("0x{:04X}", error);
+    }
+}
+
+std::string StatusName(GLenum status) {
+    switch (status) {
+        case GL_FRAMEBUFFER_UNDEFINED: return "undefined";
+        case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT: return "an attachment is incomplete";
+        case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT: return "it has no attachment";
+        case GL_FRAMEBUFFER_UNSUPPORTED: return "its formats are unsupported";
+        case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE: return "its attachments differ in samples";
+        default: return fmt::format("status 0x{:04X}", status);
+    }
+}
+
+/// Mesa's llvmpipe for 64-bit ARM offers four samples but crashes when it draws into a multisampled target (release
+/// 22.3, under qemu-user).
+bool MultisamplingCrashes() {
 #if defined(__aarch64__)
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    if (renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos) return 0;
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+#else
+    return false;
 #endif
-    return kSamples;
+}
+
+/// The most samples that a renderbuffer of this format can have; 0 when it cannot be multisampled.
+int MostSamples(GLenum format) {
+    GLint counts = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, format, GL_NUM_SAMPLE_COUNTS, 1, &counts);
+    GLint most = 0;
+    // The counts come largest first.
+    if (counts > 0) glGetInternalformativ(GL_RENDERBUFFER, format, GL_SAMPLES, 1, &most);
+    return most;
+}
+
+/// Four, or as many as the driver offers for both of the scene's formats; 0, for plain buffers, when it offers fewer
+/// than two.
+int SceneSamples() {
+    GLint driverMost = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &driverMost);
+    const int samples = MultisamplingCrashes()
+                            ? 0
+                            : std::min({kSamples, driverMost, MostSamples(kSceneColor), MostSamples(kSceneDepth)});
+    return samples >= 2 ? samples : 0;
 }
 
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
@@ -80,6 +141,14 @@ void Upload(const Mesh& mesh, MeshBuffers& gpu) {
 
 }  // namespace
 
+void CheckErrors(const char* during) {
+    for (int count = 0; count < kMostErrorsAtOnce; ++count) {
+        const GLenum error = glGetError();
+        if (error == GL_NO_ERROR) return;
+        ReportOnce(fmt::format("GL error {} while {}", ErrorName(error), during));
+    }
+}
+
 void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
@@ -92,7 +161,7 @@ void SetScissor(const Rect& pixels) {
     glScissor(min.x, min.y, size.x, size.y);
 }
 
-void Target::Bind(glm::ivec2 size) {
+bool Target::Bind(glm::ivec2 size) {
     if (size != _size) {
         Release();
         _size = size;
@@ -101,6 +170,7 @@ void Target::Bind(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
+    return _complete;
 }
 
 void Target::CopyTo(Target& other, const Rect& pixels) {
@@ -121,15 +191,15 @@ void Target::Allocate() {
     glGenFramebuffers(1, &_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (_kind == Kind::Scene) {
-        const int samples = Samples();
-        const auto attach = [this, samples](GLuint buffer, GLenum format, GLenum attachment) {
-            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
-            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-        };
         glGenRenderbuffers(2, _renderbuffers.data());
-        attach(_renderbuffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        attach(_renderbuffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+        const int samples = SceneSamples();
+        StoreScene(samples);
+        _complete = IsComplete(samples);
+        // An unsmoothed scene is better than none.
+        if (!_complete && samples > 0) {
+            StoreScene(0);
+            _complete = IsComplete(0);
+        }
         return;
     }
     const bool isShadow = _kind == Kind::Shadow;
@@ -142,6 +212,26 @@ void Target::Allocate() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, isShadow ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                            _texture, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    _complete = IsComplete(0);
+}
+
+void Target::StoreScene(int samples) {
+    const auto store = [this, samples](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    store(_renderbuffers[0], kSceneColor, GL_COLOR_ATTACHMENT0);
+    store(_renderbuffers[1], kSceneDepth, GL_DEPTH_STENCIL_ATTACHMENT);
+}
+
+bool Target::IsComplete(int samples) const {
+    const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE) return true;
+    constexpr std::array<const char*, 3> kKinds{"picture", "scene", "shadow map"};
+    ReportOnce(fmt::format("cannot draw into the {} with {} samples a pixel: {}", kKinds[static_cast<int>(_kind)],
+                           samples, StatusName(status)));
+    return false;
 }
 
 Program& Device::UseProgram(const std::string& name, const std::string& defines) {

@@ -50,8 +50,8 @@ public:
 
     explicit Target(Kind kind) : _kind(kind) {}
 
-    /// Makes it the target, at this size; a new size loses its content.
-    void Bind(glm::ivec2 size);
+    /// Makes it the target, at this size; a new size loses its content. False when the driver cannot draw into it.
+    bool Bind(glm::ivec2 size);
     /// Copies a rectangle, in pixels, to the same place in `other`, which has the same size, and binds that.
     void CopyTo(Target& other, const Rect& pixels);
     void Release();
@@ -62,9 +62,14 @@ public:
 
 private:
     void Allocate();
+    /// Gives the scene's buffers `samples` a pixel.
+    void StoreScene(int samples);
+    /// Whether the bound framebuffer can be drawn into; one that cannot is logged once a run.
+    bool IsComplete(int samples) const;
 
     Kind _kind;
     glm::ivec2 _size{0};
+    bool _complete = false;
     GLuint _framebuffer = 0;
     GLuint _texture = 0;
     std::array<GLuint, 2> _renderbuffers{};
@@ -116,6 +121,9 @@ private:
     std::unordered_map<const Mesh*, MeshEntry> _meshes;
     std::unordered_map<const Texture*, TextureEntry> _textures;
 };
+
+/// Logs, at error level and once a run, each error that GL has raised since the last check, saying `during` what.
+void CheckErrors(const char* during);
 
 /// Feeds an attribute with floats from the bound buffer.
 void SetAttribute(GLuint location, int floats, std::size_t stride, std::size_t offset);

@@ -94,14 +94,17 @@ void ScenePass::Draw(View& view, Target& picture, glm::ivec2 size, const Rect& p
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    if (_light->shadow) DrawShadowMap();
+    if (_light->shadow && !DrawShadowMap()) _light->shadow.reset();
 
     const Camera& camera = view.Viewer();
-    _scene.Bind(size);
+    // Where the driver can draw no scene, the picture shows the camera's background rather than an older frame.
+    const bool hasScene = _scene.Bind(size);
+    if (!hasScene) picture.Bind(size);
     if (pixels.Size() != Vector2(size)) SetScissor(pixels);
     const Color clear = camera.clear == Camera::Clear::DepthOnly ? Color::Clear() : camera.background.WithAlpha(1);
     glClearColor(clear.r, clear.g, clear.b, clear.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!hasScene) return glDisable(GL_DEPTH_TEST);
 
     DrawSurfaces(true);
     glDepthMask(GL_FALSE);
@@ -125,8 +128,8 @@ void ScenePass::UploadInstances() {
     glBufferData(GL_ARRAY_BUFFER, all.size() * sizeof(DrawInstance), all.data(), GL_STREAM_DRAW);
 }
 
-void ScenePass::DrawShadowMap() {
-    _shadowMap.Bind(glm::ivec2(ShadowFit::kMapSize));
+bool ScenePass::DrawShadowMap() {
+    if (!_shadowMap.Bind(glm::ivec2(ShadowFit::kMapSize))) return false;
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
@@ -139,6 +142,7 @@ void ScenePass::DrawShadowMap() {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, _shadowMap.TextureId());
+    return true;
 }
 
 void ScenePass::DrawSurfaces(bool opaque) {

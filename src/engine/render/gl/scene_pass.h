@@ -9,8 +9,8 @@ class ScenePass {
 public:
     explicit ScenePass(Device& device) : _device(device) {}
 
-    /// Draws the part `pixels` of a picture of `size` into `picture`, with smoothed edges. A camera that does not
-    /// clear leaves the rest transparent.
+    /// Draws the part `pixels` of a picture of `size` into `picture`, with edges smoothed as far as the driver can. A
+    /// camera that does not clear leaves the rest transparent.
     void Draw(View& view, Target& picture, glm::ivec2 size, const Rect& pixels);
 
 private:
@@ -18,7 +18,8 @@ private:
     enum class Role { Surface, Depth, Cap };
 
     void UploadInstances();
-    void DrawShadowMap();
+    /// False when the driver cannot draw the map, and the picture goes without shadows.
+    bool DrawShadowMap();
     void DrawSurfaces(bool opaque);
     void DrawCap(const Batch& batch);
     void DrawSky();
