@@ -122,26 +122,40 @@ TEST_F(ShredderTest, AnExtendedLevelOfOneStageIsRefused) {
 TEST_F(ShredderTest, OneStraightDragFromTheHandWinsEveryStageOnEveryShapeOfScreen) {
     // Above the banner.
     constexpr float kLowestFinger = 150;
+    constexpr int kStrokeFrames = 72;
     for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
         for (const LevelIDs level : {Fa, Fb, Fc, Oa, Ob, Oc, Od}) {
             StartLevel(level);
             Screen::SetWindowSize(window);
             const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
-            while (RunUntil([] { return Thing().IsInPlay(); }, 2)) {
+            // The last stage's thing goes with the level.
+            const auto inPlay = [] {
+                const auto* stage = Scenes::Find<ShredderMachineLevelManager>();
+                return stage && stage->ObjectController && Thing().IsInPlay();
+            };
+            // The hand shows the first stage: the whole of its stroke, at its pace, and a moment's stop before the
+            // finger lifts. Later stages start nearer the teeth, so a player drags those until the bar turns green.
+            for (bool first = true; RunUntil(inPlay, 2); first = false) {
                 RunSeconds(0.2);
                 Vector2 finger(Bridge().Camera->WorldToScreenPoint(hand.FromObject->Position()));
-                const float handEnd = Bridge().Camera->WorldToScreenPoint(hand.ToObject->Position()).y;
+                const Vector2 to(Bridge().Camera->WorldToScreenPoint(hand.ToObject->Position()));
+                ASSERT_GT(to.y, kLowestFinger) << EnumName(level) << " at " << window.y;
                 Input::Feed::FingerDown(0, finger);
-                for (; finger.y > kLowestFinger && !IsSafe(); finger.y -= 10) {
+                if (first) {
+                    const Vector2 from = finger;
+                    for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+                        _playtest->Step();
+                        Input::Feed::FingerMove(0, glm::mix(from, to, float(frame) / kStrokeFrames));
+                    }
+                    RunSeconds(0.3);
+                } else {
+                    for (; finger.y > kLowestFinger && !IsSafe(); finger.y -= 10) {
+                        _playtest->Step();
+                        Input::Feed::FingerMove(0, finger);
+                    }
                     _playtest->Step();
-                    Input::Feed::FingerMove(0, finger);
                 }
-                ASSERT_TRUE(IsSafe()) << EnumName(level) << " at " << window.y;
-                // Where the hand shows the stroke at its full length, the stroke reaches the zone.
-                if (window.y == 960) {
-                    EXPECT_GT(finger.y, handEnd) << EnumName(level);
-                }
-                _playtest->Step();
+                ASSERT_TRUE(IsSafe()) << EnumName(level) << " at " << window.y << (first ? ", as the hand shows" : "");
                 Input::Feed::FingerUp(0);
             }
             EXPECT_EQ(RunToOutcome(5), true) << EnumName(level) << " at " << window.y;

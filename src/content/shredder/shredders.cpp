@@ -8,7 +8,12 @@
 #include "content/screens/mini_game_widgets.h"
 #include "content/shredder/machines.h"
 #include "content/shredder/things.h"
+#include "core/framework/easy_tutorial_handler.h"
+#include "core/framework/touch_hint.h"
+#include "engine/app/screen.h"
+#include "engine/math/shapes.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "minigames/shredder/extended_edition.h"
 
 namespace Content::ShredderArt {
@@ -28,13 +33,27 @@ constexpr float kSafeFrom = 0.68f;
 constexpr float kSafeTo = 0.88f;
 constexpr float kMetresPerPixel = 0.008f;
 constexpr float kSidewaysPlay = 0.16f;
-/// The hand's stroke, as long on a 9:16 screen as the drag that takes a thing to the middle of its safe zone.
-constexpr float kHintStroke = 1.4f;
+/// The hand's stroke, laid out on the screen: as long as the drag that, once the thing has caught up with the finger,
+/// leaves it in the middle of its safe zone (500 pixels leave it at 0.67, 600 at 0.83).
+constexpr float kHintStrokePixels = 570;
 constexpr float kHintSeconds = 1.2f;
 constexpr std::size_t kEveryNthIsDetail = 5;
 const StageSetup kStage{.camera = {.target = {0.02f, 0.27f, 0}, .distance = 6.5f, .pitch = 27, .yaw = -14},
                         .floor = {0, kFloorY, 0.6f},
                         .floorSize = 6};
+
+/// Where the hand takes hold of a thing in play.
+constexpr Vector3 kHintGrip{0.1f, 1, -0.3f};
+
+/// The hand pushes straight down the screen, since the thing follows the finger's drop in pixels whatever the shape of
+/// the screen: a stroke laid out in the scene would be longer or shorter on the screen than the drag that wins.
+void LayOutStroke(EasyTutorialHandler& phases, const Camera& camera) {
+    const Plane picture = Plane::Through(kHintGrip, kStage.camera.Rotation() * Math::kForward);
+    const Vector2 from(camera.WorldToScreenPoint(kHintGrip));
+    const Ray ray = camera.ScreenPointToRay(from - Vector2(0, kHintStrokePixels));
+    phases._tutorialPhases[0].FromObject->SetPosition(kHintGrip);
+    phases._tutorialPhases[0].ToObject->SetPosition(ray.PointAt(picture.Raycast(ray).value_or(0)));
+}
 
 void AddPiece(SceneObject& body, const MeshPtr& mesh, PieceType type) {
     // Its origin is its middle, about which it tumbles and shrinks.
@@ -198,9 +217,10 @@ void BuildScene(SceneObject& root, ShredderMachineLevelManager& (*build)(SceneOb
         bridge._levelPrefabs.push_back(
             [build, stages](SceneObject& level) -> ShredderMachineLevelManager& { return build(level, stages); });
     }
-    const Vector3 grip{0.1f, 1, -0.3f};
-    const HandPhase push{.from = grip, .to = grip - Vector3(0, kHintStroke, 0), .seconds = kHintSeconds};
-    AddTouchHint(bridge, push);
+    const HandPhase push{.from = kHintGrip, .seconds = kHintSeconds};
+    auto& phases = AddTouchHint(bridge, push).Object().Require<EasyTutorialHandler>();
+    LayOutStroke(phases, *bridge.Camera);
+    Screen::Resized.Subscribe(phases, [&phases, &camera = *bridge.Camera] { LayOutStroke(phases, camera); });
 }
 
 }  // namespace
