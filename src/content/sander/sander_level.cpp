@@ -49,10 +49,7 @@ const StageSetup kStage{.camera = {.target = {0.3f, 0.16f, 0.44f}, .distance = 4
 void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
     const CameraPose& pose = kStage.camera;
     const Plane picture = Plane::Through(pose.target, pose.Rotation() * Math::kForward);
-    const auto seen = [&](Vector2 pixel) {
-        const Ray ray = camera.ScreenPointToRay(pixel);
-        return ray.PointAt(picture.Raycast(ray).value_or(0));
-    };
+    const auto seen = [&](Vector2 pixel) { return ScreenPointOnPlane(camera, picture, pixel); };
     const auto lay = [&](std::size_t phase, Vector2 from, Vector2 to) {
         phases._tutorialPhases[phase].FromObject->SetPosition(seen(from));
         phases._tutorialPhases[phase].ToObject->SetPosition(seen(to));

@@ -50,9 +50,9 @@ constexpr Vector3 kHintGrip{0.1f, 1, -0.3f};
 void LayOutStroke(EasyTutorialHandler& phases, const Camera& camera) {
     const Plane picture = Plane::Through(kHintGrip, kStage.camera.Rotation() * Math::kForward);
     const Vector2 from(camera.WorldToScreenPoint(kHintGrip));
-    const Ray ray = camera.ScreenPointToRay(from - Vector2(0, kHintStrokePixels));
     phases._tutorialPhases[0].FromObject->SetPosition(kHintGrip);
-    phases._tutorialPhases[0].ToObject->SetPosition(ray.PointAt(picture.Raycast(ray).value_or(0)));
+    phases._tutorialPhases[0].ToObject->SetPosition(
+        ScreenPointOnPlane(camera, picture, from - Vector2(0, kHintStrokePixels)));
 }
 
 void AddPiece(SceneObject& body, const MeshPtr& mesh, PieceType type) {

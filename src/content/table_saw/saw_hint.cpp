@@ -1,5 +1,6 @@
 #include "content/table_saw/saw_hint.h"
 
+#include "content/screens/mini_game_widgets.h"
 #include "engine/app/screen.h"
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
@@ -58,10 +59,7 @@ void SawHint::LayOut(Phase first) {
     const Vector2 back = first == kDrawBack ? start - pushed : start;
     const Vector2 points[] = {back, back + pushed, back, back + slid, back + slid + pushed};
     const Plane table = Plane::Through(here, Math::kUp);
-    const auto onTable = [&](Vector2 point) {
-        const Ray ray = camera.ScreenPointToRay(point);
-        return ray.PointAt(table.Raycast(ray).value_or(0));
-    };
+    const auto onTable = [&](Vector2 point) { return ScreenPointOnPlane(camera, table, point); };
     for (std::size_t stroke = 0; stroke < 4; ++stroke) {
         const Vector3 from = onTable(points[stroke]), to = onTable(points[stroke + 1]);
         phases[2 * stroke].FromObject->SetPosition(from);
