@@ -49,13 +49,18 @@ LocalRemoteConfig::LocalRemoteConfig(std::string source)
 }
 
 void LocalRemoteConfig::LoadCache() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(CachePath(), error)) return;
     std::ifstream file(CachePath(), std::ios::binary);
-    if (!file) return;
     try {
         _config = std::make_shared<RemoteValues>(std::string(std::istreambuf_iterator<char>(file), {}));
         _origin = Origin::Cached;
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The cached remote configuration is ignored: {}", error.what());
+    } catch (const std::runtime_error& problem) {
+        // Kept for a look, out of the way of the next start, which would stumble on it again.
+        const std::filesystem::path aside = CachePath().concat(".damaged");
+        std::filesystem::rename(CachePath(), aside, error);
+        if (error) return Log::Warning("The cached remote configuration is ignored: {}", problem.what());
+        Log::Warning("The cached remote configuration is set aside as {}: {}", aside.string(), problem.what());
     }
 }
 
