@@ -99,6 +99,12 @@ void LoadOrStartAfresh(const fs::path& path) {
 /// Why the settings cannot be written, naming what is at fault: the folder, the file, or what the store said.
 std::string WhyNotWritable(const fs::path& path, const std::string& storeSays) {
     std::error_code error;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path beside = path.string() + suffix;
+        if (fs::exists(fs::symlink_status(beside, error)) && !fs::is_regular_file(beside, error)) {
+            return beside.string() + " is not a file";
+        }
+    }
     const fs::file_status status = fs::symlink_status(path, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) return path.string() + " is not a file";
     if (access(path.parent_path().c_str(), W_OK) != 0) return "cannot write to " + path.parent_path().string();

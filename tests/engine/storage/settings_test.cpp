@@ -150,15 +150,17 @@ TEST_F(SettingsTest, TheSavedGameStaysSmallHoweverLongItIsPlayed) {
 }
 
 TEST_F(SettingsTest, ASavedGameThatIsNoFileIsNamedAsTheCause) {
-    _engine.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(_dataDirectory / ("settings.db"s + suffix));
-    fs::create_directory(_dataDirectory / "settings.db");
-    Restart();
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("settings.db is not a file; saving will be tried again")));
-    Settings::SetInt("level", 3);
-    RunSeconds(2);
-    EXPECT_EQ(Settings::GetInt("level"), 3);
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    for (const char* inTheWay : {"settings.db", "settings.db-wal"}) {
+        _engine.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(_dataDirectory / ("settings.db"s + suffix));
+        fs::create_directory(_dataDirectory / inTheWay);
+        Restart();
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(inTheWay + " is not a file; saving will be tried again"s)));
+        Settings::SetInt("level", 3);
+        RunSeconds(2);
+        EXPECT_EQ(Settings::GetInt("level"), 3);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
 }
 
 }  // namespace
