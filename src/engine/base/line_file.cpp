@@ -61,6 +61,7 @@ void LineFile::CutUnfinishedLine() {
         }
         end = start;
     }
+    if (end == _size) return;
     if (ftruncate(_descriptor, static_cast<off_t>(end)) != 0) Refuse("cannot write to " + _path.string(), errno);
     _size = end;
 }

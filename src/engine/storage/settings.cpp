@@ -126,7 +126,8 @@ void LoadWithoutSaving(const fs::path& path, const std::string& storeSays) {
     state.retryTime = Clock::RealTime() + kRetrySeconds;
 }
 
-/// The file could not be opened for writing at the start; every key read or set since is written once it opens.
+/// The file could not be opened for writing at the start. The keys set since are written once it opens; the others
+/// are already in it, and may be newer there than what could be read.
 bool Reopen() {
     State& state = Get();
     try {
@@ -135,7 +136,6 @@ bool Reopen() {
         state.file.reset();
         return false;
     }
-    for (const auto& [key, value] : state.values) state.changed.insert(key);
     return true;
 }
 
