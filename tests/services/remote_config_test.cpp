@@ -124,8 +124,13 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
 TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenLeavesNoDraftBehind) {
     std::filesystem::create_directories(_dataDirectory / "remote_config_cache.json" / "in the way");
     Boot(WriteConfig(R"({"UseGameSound": true})"));
-    EXPECT_THAT(_fetchResults, ElementsAre(true));
-    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("cannot be cached")));
+    Background(60);
+    Settle();
+    EXPECT_THAT(_fetchResults, ElementsAre(true, true));
+    EXPECT_THAT(TakeWarnings(),
+                Contains(HasSubstr("cannot be cached in " + (_dataDirectory / "remote_config_cache.json").string() +
+                                   ": Is a directory"))
+                    .Times(1));
     EXPECT_FALSE(std::filesystem::exists(_dataDirectory / "remote_config_cache.json.new"));
 }
 

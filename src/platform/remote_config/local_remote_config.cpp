@@ -15,18 +15,21 @@ std::filesystem::path CachePath() {
     return Application::DataDirectory() / "remote_config_cache.json";
 }
 
-/// Written beside the cache and then renamed, so that a killed game keeps the old one whole.
-void StoreCache(const std::string& document) {
+/// Written beside the cache and then renamed, so that a killed game keeps the old one whole. Returns why it could
+/// not be; empty when it was.
+std::string StoreCache(const std::string& document) {
     const std::filesystem::path draft = CachePath().concat(".new");
     std::ofstream file(draft, std::ios::binary);
     file << document;
     file.close();
     std::error_code error;
+    if (!file) error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     if (file) std::filesystem::rename(draft, CachePath(), error);
-    if (file && !error) return;
+    if (!error) return "";
     // A draft cut short by a full disk is of no use, and would hold on to the little room left.
-    std::filesystem::remove(draft, error);
-    Log::Warning("The remote configuration cannot be cached in {}", CachePath().string());
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    return error.message();
 }
 
 std::string WithQuery(std::string url, const AnalyticParameters& attributes) {
@@ -85,7 +88,12 @@ void LocalRemoteConfig::OnAnswer(const Web::Response& response) {
         return Fail();
     }
     _origin = Origin::Remote;
-    StoreCache(response.body);
+    const std::string problem = StoreCache(response.body);
+    // Told once, and again only after the cache was written in between.
+    if (!problem.empty() && !std::exchange(_cacheFailing, true)) {
+        Log::Warning("The remote configuration cannot be cached in {}: {}", CachePath().string(), problem);
+    }
+    if (problem.empty()) _cacheFailing = false;
     FetchCompleted.Raise({_origin, RequestStatus::Success});
 }
 
