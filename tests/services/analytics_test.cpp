@@ -126,6 +126,15 @@ TEST_F(AnalyticsTest, AJournalStaysWithinItsCapAndItsLinesStayJson) {
     EXPECT_THAT(JournalLines("test"), Not(IsEmpty()));
 }
 
+TEST_F(AnalyticsTest, ALineThatAKilledGameLeftUnfinishedIsCutOff) {
+    std::filesystem::create_directories(Journal::PathOf("test").parent_path());
+    std::ofstream(Journal::PathOf("test")) << R"({"kind": "before"})" << '\n' << R"({"kind": "cu)";
+    Journal("test").Write("after");
+    std::vector<std::string> kinds;
+    for (const Json& line : JournalLines("test")) kinds.push_back(line["kind"]);
+    EXPECT_THAT(kinds, ElementsAre("before", "after"));
+}
+
 TEST_F(AnalyticsTest, AJournalAndTheLogOnAFullDiskKeepWholeLinesAndGoOnWhenThereIsRoomAgain) {
     const auto fill = [](std::uintmax_t bytes) {
         const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};

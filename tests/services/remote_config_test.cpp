@@ -121,7 +121,7 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
     }
 }
 
-TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenLeavesNoDraftBehind) {
+TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenIsToldOnceAndLeavesNoDraftBehind) {
     std::filesystem::create_directories(_dataDirectory / "remote_config_cache.json" / "in the way");
     Boot(WriteConfig(R"({"UseGameSound": true})"));
     Background(60);
