@@ -128,7 +128,7 @@ TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenIsToldOnceAndLeavesNoDraftBehi
     Settle();
     EXPECT_THAT(_fetchResults, ElementsAre(true, true));
     EXPECT_THAT(TakeWarnings(),
-                Contains(HasSubstr("cannot be cached in " + (_dataDirectory / "remote_config_cache.json").string() +
+                Contains(HasSubstr("cannot be cached: " + (_dataDirectory / "remote_config_cache.json").string() +
                                    ": Is a directory"))
                     .Times(1));
     EXPECT_FALSE(std::filesystem::exists(_dataDirectory / "remote_config_cache.json.new"));

@@ -29,7 +29,7 @@ std::string StoreCache(const std::string& document) {
     // A draft cut short by a full disk is of no use, and would hold on to the little room left.
     std::error_code ignored;
     std::filesystem::remove(draft, ignored);
-    return error.message();
+    return (file ? CachePath() : draft).string() + ": " + error.message();
 }
 
 std::string WithQuery(std::string url, const AnalyticParameters& attributes) {
@@ -91,7 +91,7 @@ void LocalRemoteConfig::OnAnswer(const Web::Response& response) {
     const std::string problem = StoreCache(response.body);
     // Told once, and again only after the cache was written in between.
     if (!problem.empty() && !std::exchange(_cacheFailing, true)) {
-        Log::Warning("The remote configuration cannot be cached in {}: {}", CachePath().string(), problem);
+        Log::Warning("The remote configuration cannot be cached: {}", problem);
     }
     if (problem.empty()) _cacheFailing = false;
     FetchCompleted.Raise({_origin, RequestStatus::Success});
