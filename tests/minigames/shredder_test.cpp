@@ -163,4 +163,14 @@ TEST_F(ShredderTest, OneStraightDragFromTheHandWinsEveryStageOnEveryShapeOfScree
     }
 }
 
+TEST_F(ShredderTest, AScriptThatDoesWhatTheTracedHandShowsWins) {
+    const std::vector<HandMovement> hand = TraceHand(Fa);
+    ASSERT_THAT(hand, testing::SizeIs(3));
+    EXPECT_EQ(hand[0].action, "press");
+    EXPECT_EQ(hand[1].action, "drag");
+    EXPECT_EQ(hand[2].action, "lift");
+    EXPECT_TRUE(hand[2].loop);
+    EXPECT_EQ(PlayScript(Fa, CopyGesture(hand)), true) << CopyGesture(hand);
+}
+
 }  // namespace

@@ -1,5 +1,11 @@
 #include "support/playtest_fixture.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/managers/mini_game_system_manager.h"
 #include "engine/input/input.h"
 #include "platform/ads/consent_sdk.h"
@@ -27,7 +33,11 @@ void PlaytestFixture::Start(PlaytestOptions options) {
 }
 
 void PlaytestFixture::StartLevel(LevelIDs level, BotKind bot) {
-    Start({.game = {.level = level}, .bot = bot});
+    StartPlaying({.game = {.level = level}, .bot = bot});
+}
+
+void PlaytestFixture::StartPlaying(PlaytestOptions options) {
+    Start(std::move(options));
     // Answered beforehand, so that no dialog lies between a test's touches and the level.
     ConsentSdk::Get().Grant();
     const Handle<MiniGameManager>& game = MiniGameSystemManager::CurrentMiniGameManager;
@@ -88,4 +98,63 @@ std::vector<std::string> PlaytestFixture::Traced(Trace::Kind kind) const {
         if (entry.kind == kind) names.push_back(entry.name);
     }
     return names;
+}
+
+namespace {
+
+/// A file of this test's own in the temporary folder.
+std::filesystem::path TestFile(const char* suffix) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(testing::TempDir()) /
+           fmt::format("{}-{}-{}{}", test.test_suite_name(), test.name(), getpid(), suffix);
+}
+
+}  // namespace
+
+std::vector<PlaytestFixture::HandMovement> PlaytestFixture::TraceHand(LevelIDs level, double limitSeconds) {
+    const std::filesystem::path trace = TestFile(".jsonl");
+    StartPlaying({.game = {.level = level}, .trace = trace});
+    const auto lifted = [this] {
+        return std::ranges::any_of(_trace, [](const Trace::Entry& entry) {
+            return entry.kind == Trace::Kind::Hand && entry.details.find(R"("lift")") != std::string::npos;
+        });
+    };
+    RunUntil(lifted, limitSeconds);
+    End();
+
+    std::vector<HandMovement> movements;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json json = nlohmann::json::parse(line);
+        if (json["kind"] != "hand") continue;
+        const auto point = [](const nlohmann::json& pair) { return Vector2(pair[0], pair[1]); };
+        movements.push_back(
+            {json["time"], json["action"], point(json["from"]), point(json["to"]), json["seconds"], json["loop"]});
+    }
+    std::filesystem::remove(trace);
+    return movements;
+}
+
+std::optional<bool> PlaytestFixture::PlayScript(LevelIDs level, const std::string& steps, double limitSeconds) {
+    const std::filesystem::path script = TestFile(".script");
+    std::ofstream(script) << steps;
+    StartPlaying({.game = {.level = level}, .script = script});
+    const std::optional<bool> outcome = RunToOutcome(limitSeconds);
+    std::filesystem::remove(script);
+    return outcome;
+}
+
+std::string PlaytestFixture::CopyGesture(const std::vector<HandMovement>& movements) {
+    std::string steps;
+    for (const HandMovement& movement : movements) {
+        if (movement.action == "press") {
+            if (steps.empty()) steps = fmt::format("wait {}\n", movement.time);
+            steps += fmt::format("down 0 {} {}\nwait {}\n", movement.from.x, movement.from.y, movement.seconds);
+        } else if (movement.action == "drag") {
+            steps += fmt::format("move 0 {} {} {}\n", movement.to.x, movement.to.y, movement.seconds);
+        } else if (movement.action == "lift") {
+            return steps + "up 0\n";
+        }
+    }
+    return steps;
 }

@@ -33,9 +33,31 @@ protected:
     /// The names of everything of this kind traced in this run.
     std::vector<std::string> Traced(Trace::Kind kind) const;
 
+    /// A movement of the tutorial hand, as a line of the trace file gives it.
+    struct HandMovement {
+        /// Real seconds since the start of the run.
+        double time = 0;
+        std::string action;
+        Vector2 from;
+        Vector2 to;
+        float seconds = 0;
+        bool loop = false;
+    };
+    /// Plays `level` from its start, as the playtest does with `--trace`, until the hand has shown a whole looping
+    /// gesture or `limitSeconds` have passed, and gives the hand's movements that the trace file holds.
+    std::vector<HandMovement> TraceHand(LevelIDs level, double limitSeconds = 10);
+    /// Plays `level` from its start with a script, as `--script` does, and gives whether it was won, or nothing if it
+    /// has not ended after `limitSeconds`. The script is `steps`, one a line.
+    std::optional<bool> PlayScript(LevelIDs level, const std::string& steps, double limitSeconds = 30);
+    /// The script steps that wait for the hand's first press and do what it shows from there to its lift: `down`,
+    /// `wait`, `move` at the hand's pace and `up`.
+    static std::string CopyGesture(const std::vector<HandMovement>& movements);
+
     std::optional<Playtest> _playtest;
 
 private:
+    /// Starts and runs until the level is playable.
+    void StartPlaying(PlaytestOptions options);
     void End();
 
     std::vector<Trace::Entry> _trace;
