@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "core/managers/mini_game_system_manager.h"
+#include "engine/app/assets.h"
 #include "engine/input/input.h"
 #include "platform/ads/consent_sdk.h"
 #include "ui/overlays/floating_overlays_handler.h"
@@ -111,9 +111,9 @@ std::filesystem::path TestFile(const char* suffix) {
 
 }  // namespace
 
-std::vector<PlaytestFixture::HandMovement> PlaytestFixture::TraceHand(LevelIDs level, double limitSeconds) {
+std::vector<PlaytestFixture::HandMovement> PlaytestFixture::TraceHand(const Options& game, double limitSeconds) {
     const std::filesystem::path trace = TestFile(".jsonl");
-    StartPlaying({.game = {.level = level}, .trace = trace});
+    StartPlaying({.game = game, .trace = trace});
     const auto lifted = [this] {
         return std::ranges::any_of(_trace, [](const Trace::Entry& entry) {
             return entry.kind == Trace::Kind::Hand && entry.details.find(R"("lift")") != std::string::npos;
@@ -135,13 +135,19 @@ std::vector<PlaytestFixture::HandMovement> PlaytestFixture::TraceHand(LevelIDs l
     return movements;
 }
 
-std::optional<bool> PlaytestFixture::PlayScript(LevelIDs level, const std::string& steps, double limitSeconds) {
+void PlaytestFixture::StartScript(const Options& game, const std::string& steps) {
     const std::filesystem::path script = TestFile(".script");
     std::ofstream(script) << steps;
-    StartPlaying({.game = {.level = level}, .script = script});
-    const std::optional<bool> outcome = RunToOutcome(limitSeconds);
+    StartPlaying({.game = game, .script = script});
     std::filesystem::remove(script);
-    return outcome;
+}
+
+std::string PlaytestFixture::ConfigWith(const nlohmann::json& values) {
+    nlohmann::json config = nlohmann::json::parse(std::ifstream(Assets::Path("config/remote_config.json")));
+    config.update(values);
+    const std::filesystem::path file = TestFile(".json");
+    std::ofstream(file) << config;
+    return file;
 }
 
 std::string PlaytestFixture::CopyGesture(const std::vector<HandMovement>& movements) {
