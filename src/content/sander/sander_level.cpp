@@ -28,10 +28,7 @@ constexpr float kSafeTo = 0.88f;
 /// The middle of what is left at the end, which the workpiece turns about.
 const Vector3 kPivot{0, 0.2f, -0.3f};
 
-/// The push that takes the bar to the middle of its zone: (kLockPositionZ - kStartZ) at the step before contact and
-/// then (bar 0.78) at the step in contact, about 80 and 800 pixels; and a pace well below the most that a frame
-/// counts.
-constexpr float kWinningPushPixels = 880;
+/// A pace well below the most that a frame counts.
 constexpr float kHintPushSeconds = 2;
 /// Where the hand starts, in screen widths from the bottom left: above the banner.
 constexpr Vector2 kHintStart{0.62f, 0.24f};
@@ -44,9 +41,11 @@ const StageSetup kStage{.camera = {.target = {0.3f, 0.16f, 0.44f}, .distance = 4
                         .sunPitch = 48};
 
 /// The hand's pushes are laid out on the screen, below and beside the action, as long as the push that takes the bar
-/// to the middle of its zone: a sander that only goes forward counts the finger's rise, and one that steers counts its
-/// movement along the way that the workpiece goes on the screen.
+/// to the middle of its zone as the rules take the finger (about 80 pixels to the disc and 800 in contact with it): a
+/// sander that only goes forward counts the finger's rise, and one that steers counts its movement along the way that
+/// the workpiece goes on the screen.
 void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
+    const float push = ObjectController::PushPixelsToBar((kSafeFrom + kSafeTo) / 2, kStartZ, kFinishZ);
     const CameraPose& pose = kStage.camera;
     const Plane picture = Plane::Through(pose.target, pose.Rotation() * Math::kForward);
     const auto seen = [&](Vector2 pixel) { return ScreenPointOnPlane(camera, picture, pixel); };
@@ -55,9 +54,9 @@ void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
         phases._tutorialPhases[phase].ToObject->SetPosition(seen(to));
     };
     const Vector2 start = kHintStart * Screen::Width();
-    lay(0, start, start + Vector2(0, kWinningPushPixels));
+    lay(0, start, start + Vector2(0, push));
     const float tilt = glm::radians(kSteeredPushTilt);
-    const Vector2 steered = kWinningPushPixels * Vector2(std::sin(tilt), std::cos(tilt));
+    const Vector2 steered = push * Vector2(std::sin(tilt), std::cos(tilt));
     const Vector2 steeredStart = start - Vector2(steered.x / 2, 0);
     lay(1, steeredStart, steeredStart + steered / 2.0f);
     lay(2, steeredStart + steered / 2.0f, steeredStart + steered);
