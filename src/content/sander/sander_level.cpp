@@ -6,6 +6,7 @@
 #include "content/common/stage.h"
 #include "content/sander/machine.h"
 #include "content/screens/mini_game_widgets.h"
+#include "core/utilities/input_position_util.h"
 #include "engine/animation/animator.h"
 #include "engine/app/screen.h"
 #include "engine/math/shapes.h"
@@ -48,7 +49,7 @@ void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
     const float push = ObjectController::PushPixelsToBar((kSafeFrom + kSafeTo) / 2, kStartZ, kFinishZ);
     const CameraPose& pose = kStage.camera;
     const Plane picture = Plane::Through(pose.target, pose.Rotation() * Math::kForward);
-    const auto seen = [&](Vector2 pixel) { return ScreenPointOnPlane(camera, picture, pixel); };
+    const auto seen = [&](Vector2 pixel) { return InputPositionUtil::ScreenToWorldPosition(pixel, camera, picture); };
     const auto lay = [&](std::size_t phase, Vector2 from, Vector2 to) {
         phases._tutorialPhases[phase].FromObject->SetPosition(seen(from));
         phases._tutorialPhases[phase].ToObject->SetPosition(seen(to));

@@ -10,6 +10,7 @@
 #include "content/shredder/things.h"
 #include "core/framework/easy_tutorial_handler.h"
 #include "core/framework/touch_hint.h"
+#include "core/utilities/input_position_util.h"
 #include "engine/math/shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -60,9 +61,11 @@ protected:
         const Vector2 grip(camera->WorldToScreenPoint(kHintGrip));
         const Vector2 from{grip.x, std::max(grip.y, kLowestFingerPixels + pixels)};
         const Plane picture = Plane::Through(kHintGrip, kStage.camera.Rotation() * Math::kForward);
-        phases->_tutorialPhases[0].FromObject->SetPosition(ScreenPointOnPlane(*camera, picture, from));
-        phases->_tutorialPhases[0].ToObject->SetPosition(
-            ScreenPointOnPlane(*camera, picture, from - Vector2(0, pixels)));
+        const auto seen = [&](Vector2 pixel) {
+            return InputPositionUtil::ScreenToWorldPosition(pixel, *camera, picture);
+        };
+        phases->_tutorialPhases[0].FromObject->SetPosition(seen(from));
+        phases->_tutorialPhases[0].ToObject->SetPosition(seen(from - Vector2(0, pixels)));
     }
 };
 
