@@ -157,6 +157,16 @@ TEST_F(SanderTest, OnePushAsTheHandShowsItWinsOnEveryShapeOfScreen) {
     }
 }
 
+TEST_F(SanderTest, OneCopyOfTheTracedHandWinsTheForwardSandersAndTheEater) {
+    for (const glm::ivec2& window : {glm::ivec2{540, 720}, {540, 1260}}) {
+        for (const LevelIDs level : {Aa, Ka}) {
+            const Options game{.size = window, .level = level};
+            StartScript(game, CopyGesture(TraceHand(game)));
+            EXPECT_EQ(RunToOutcome(8), true) << EnumName(level) << " at " << window.y;
+        }
+    }
+}
+
 TEST_F(SanderTest, AnyStoredPlasterIndexStaysOnTheHand) {
     StartLevel(Aa);
     HandBehaviour& hand = *Scenes::Find<HandBehaviour>();
