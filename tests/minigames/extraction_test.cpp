@@ -83,6 +83,22 @@ TEST_F(ExtractionTest, APlayerWhoDoesWhatTheHandShowsClearsEachLevelInAFewStroke
     }
 }
 
+TEST_F(ExtractionTest, TheToolRestsAtTheFootOfTheNextLaneWithoutTheHand) {
+    for (const LevelIDs level : {Ma, Mc}) {
+        StartLevel(level);
+        Scenes::Find<TouchHint>()->Object().SetActive(false).Destroy();
+        // All but the rightmost seed of the first part.
+        std::vector<Handle<ASMR_ExtractingPieceBehaviour>> seeds = Part(0).PartPieces;
+        std::ranges::sort(seeds, {}, [](const auto& seed) { return seed->Object().Position().x; });
+        const float last = seeds.back()->Object().Position().x;
+        ASSERT_GT(last - Tool().initTransform->Position().x, 0.2f) << EnumName(level);
+        seeds.pop_back();
+        for (const auto& seed : seeds) seed->OnTriggerEnter(Tool().Object().Require<BoxCollider>());
+        RunSeconds(0.1);
+        EXPECT_NEAR(Tool().initTransform->Position().x, last, 0.1f) << EnumName(level);
+    }
+}
+
 TEST_F(ExtractionTest, TheLastSeedPutsAToolStillHeldAway) {
     StartLevel(Mc);
     Input::Feed::FingerDown(0, {540, 900});

@@ -163,4 +163,28 @@ TEST_F(ShredderTest, OneStraightDragFromTheHandWinsEveryStageOnEveryShapeOfScree
     }
 }
 
+TEST_F(ShredderTest, AScriptThatDoesWhatTheTracedHandShowsWinsAtEverySmoothing) {
+    for (const int smoothness : {10, 15, 20, 30}) {
+        for (const auto& [level, window] : {std::pair{Fa, glm::ivec2{540, 960}}, {Oa, {540, 720}}, {Fa, {540, 1260}}}) {
+            const Options game{
+                .config = ConfigWith({{"ShredderSmoothness", smoothness}}), .size = window, .level = level};
+            const std::vector<HandMovement> hand = TraceHand(game);
+            SCOPED_TRACE(fmt::format("{} at {}, smoothness {}", EnumName(level), window.y, smoothness));
+            ASSERT_THAT(hand, testing::SizeIs(3));
+            EXPECT_EQ(hand[0].action, "press");
+            EXPECT_EQ(hand[1].action, "drag");
+            EXPECT_EQ(hand[2].action, "lift");
+            EXPECT_TRUE(hand[2].loop);
+            StartScript(game, CopyGesture(hand));
+            // The hand shows the extended edition's first stage, which scores when it is won.
+            if (level == Oa) {
+                EXPECT_TRUE(RunUntil([] { return LevelManager::Session()->Score() > 0; }, 10));
+            } else {
+                EXPECT_EQ(RunToOutcome(10), true) << CopyGesture(hand);
+            }
+            std::filesystem::remove(game.config);
+        }
+    }
+}
+
 }  // namespace

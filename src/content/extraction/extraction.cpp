@@ -199,6 +199,9 @@ ASMR_ExtractingLevelManager& BuildLevel(SceneObject& root, const Produce& produc
     level.ExtracterBehaviour = AddTool(root, produce);
     level.ObjectBehaviour->ExtracterBehaviour = level.ExtracterBehaviour;
     level.ExtracterBehaviour->ObjectBehaviour = level.ObjectBehaviour;
+    auto& rest = level.ExtracterBehaviour->Object().Add<LaneRest>();
+    rest.produce = level.ObjectBehaviour;
+    rest.turning = produce.turns;
     AddCelebration(level);
     return level;
 }

@@ -2,8 +2,6 @@
 
 #include "content/screens/screen_kit.h"
 #include "core/framework/touch_hint.h"
-#include "engine/math/shapes.h"
-#include "engine/render/camera.h"
 #include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content {
@@ -103,11 +101,6 @@ TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<
 
 TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
     return AddTouchHint(bridge, std::vector{phase});
-}
-
-Vector3 ScreenPointOnPlane(const Camera& camera, const Plane& plane, Vector2 screenPoint) {
-    const Ray ray = camera.ScreenPointToRay(screenPoint);
-    return ray.PointAt(plane.Raycast(ray).value_or(0));
 }
 
 }  // namespace Content

@@ -1,6 +1,7 @@
 #include "content/table_saw/saw_hint.h"
 
 #include "content/screens/mini_game_widgets.h"
+#include "core/utilities/input_position_util.h"
 #include "engine/app/screen.h"
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
@@ -59,7 +60,7 @@ void SawHint::LayOut(Phase first) {
     const Vector2 back = first == kDrawBack ? start - pushed : start;
     const Vector2 points[] = {back, back + pushed, back, back + slid, back + slid + pushed};
     const Plane table = Plane::Through(here, Math::kUp);
-    const auto onTable = [&](Vector2 point) { return ScreenPointOnPlane(camera, table, point); };
+    const auto onTable = [&](Vector2 point) { return InputPositionUtil::ScreenToWorldPosition(point, camera, table); };
     for (std::size_t stroke = 0; stroke < 4; ++stroke) {
         const Vector3 from = onTable(points[stroke]), to = onTable(points[stroke + 1]);
         phases[2 * stroke].FromObject->SetPosition(from);

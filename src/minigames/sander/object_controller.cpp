@@ -32,6 +32,12 @@ constexpr float kSwapSeconds = 0.5f;
 
 }  // namespace
 
+float ObjectController::PushPixelsToBar(float share, float startDepth, float finishDepth) {
+    const float barStart = kBarStartFactor * startDepth;
+    const float depth = Math::Lerp(barStart, finishDepth + ObjectBehaviour::kFailMargin, share);
+    return (barStart - startDepth) / kStepBeforeContact + (depth - barStart) / kStepInContact;
+}
+
 void ObjectController::Initialize(SpinningSanderInputManager& inputManager, Animator* cameraAnimator, Camera& camera,
                                   bool horizontalMovementEnabled) {
     _inputManager = inputManager;

@@ -88,6 +88,18 @@ void ShreddedObjectController::OnObjectSelected(Vector3) {
     VibrationManager::Vibrate(HapticTypes::LightImpact);
 }
 
+float ShreddedObjectController::SmoothingShare() const {
+    // A drag event carries the whole movement since the last one, so a share that grew with the frame time would take
+    // a slow device's thing twice as far for the same drag. The share is the one that a frame of 60 a second gives.
+    return Math::Clamp(kSmoothingFrameSeconds * _smooth, 0.0f, 1.0f);
+}
+
+float ShreddedObjectController::DragPixelsToBar(float share) const {
+    // Within its bounds, each pixel takes it the smoothing's share of a step.
+    const float height = Math::Lerp(_initalZ, _failYPos, share);
+    return (Object().Position().y - height) / (_stepSize * SmoothingShare());
+}
+
 void ShreddedObjectController::OnObjectDragged(Vector3 delta) {
     const Vector3 position = Object().LocalPosition();
     if (position.y <= _failYPos && !MayPassFailLine()) {
@@ -99,9 +111,7 @@ void ShreddedObjectController::OnObjectDragged(Vector3 delta) {
     }
     const Vector3 target{Math::Clamp(position.x + delta.x * _stepSize, MinX, MaxX),
                          Math::Clamp(position.y + delta.y * _stepSize, MinY, MaxY), position.z};
-    // A drag event carries the whole movement since the last one, so a share that grew with the frame time would take
-    // a slow device's thing twice as far for the same drag. The share is the one that a frame of 60 a second gives.
-    Object().SetLocalPosition(Math::Lerp(position, target, Math::Clamp(kSmoothingFrameSeconds * _smooth, 0.0f, 1.0f)));
+    Object().SetLocalPosition(Math::Lerp(position, target, SmoothingShare()));
 }
 
 void ShreddedObjectController::OnObjectRelease(Vector3) {
