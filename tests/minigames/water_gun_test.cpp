@@ -73,6 +73,19 @@ TEST_F(WaterGunTest, ADragRightAndUpMovesAndTiltsTheGunWithinItsLimits) {
     EXPECT_THAT(Vector2(gun._object->EulerAngles().y, gun._object->EulerAngles().z), IsNear(Vector2(7.5f, 20), 1e-2f));
 }
 
+TEST_F(WaterGunTest, TheGunTrailsTheFingerNoFurtherAtAnyFrameRate) {
+    std::vector<float> trails;
+    for (const double fps : kFrameRates) {
+        StartLevel(LevelIDs::Ba);
+        RunSeconds(1);
+        const WaterGunController& gun = *Scenes::Find<WaterGunController>();
+        Stroke({300, 700}, {800, 700}, 0.5, 1 / fps);
+        trails.push_back(glm::distance(gun._object->Position(), gun._targetPosWithoutLerp->Position()));
+        Input::Feed::FingerUp(0);
+    }
+    EXPECT_THAT(trails, testing::Each(testing::Le(trails[0] * 1.1f)));
+}
+
 TEST_F(WaterGunTest, PlainSeparateSweepsFinishTheDuck) {
     StartLevel(LevelIDs::Ba);
     RunSeconds(1);

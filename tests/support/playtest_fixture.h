@@ -36,6 +36,9 @@ protected:
     /// The names of everything of this kind traced in this run.
     std::vector<std::string> Traced(Trace::Kind kind) const;
 
+    /// The frame rate for which the games were tuned, and two slower devices'.
+    static constexpr double kFrameRates[] = {60, 30, 10};
+
     std::optional<Playtest> _playtest;
 
 private:
