@@ -1,6 +1,8 @@
 #include "core/framework/easy_tutorial_handler.h"
 #include "engine/app/screen.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
@@ -58,6 +60,25 @@ TEST_F(FidgetSpinnerTest, ItFollowsAMouseEitherWayAndCoastsToAWinOrRunsPastTheZo
         ASSERT_TRUE(RunUntil([&] { return !_results.empty(); }, 10));
         RunSeconds(1.5);
         EXPECT_THAT(_results, testing::ElementsAre(won)) << radiansPerStep << " until " << releaseAt;
+    }
+}
+
+TEST_F(FidgetSpinnerTest, ItsNumberIsItsFillAndItsZoneIsJudgedAsTheNumberReads) {
+    Begin();
+    CircleUntil(0.5f, 0.12f);
+    const BarElements& shown = _bar->FidgetCanvas;
+    EXPECT_EQ(shown.Amount->text, fmt::format("{}%", std::lround(shown.Bar->fillAmount * 100)));
+
+    // The zone of 60 to 90 percent.
+    const AngularVelocityBarBehaviour::BetweenValues zone{0.6f, 0.9f};
+    const std::tuple<float, bool, bool, bool> cases[] = {{0.5949f, false, false, false},
+                                                         {0.5951f, true, true, false},
+                                                         {0.9049f, true, true, false},
+                                                         {0.9051f, true, false, true}};
+    for (const auto& [fill, reached, green, red] : cases) {
+        EXPECT_EQ(std::tuple(zone.WithinRange(fill), zone.OnGreenArea(fill), zone.OnRedArea(fill)),
+                  std::tuple(reached, green, red))
+            << fill;
     }
 }
 
