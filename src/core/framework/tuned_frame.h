@@ -4,13 +4,15 @@
 
 #include "engine/time/clock.h"
 
-/// The games' numbers for one frame (a cap on one drag event, a share of a drag, a smoothing share) were tuned at 60
-/// frames a second. A drag event carries the finger's whole movement since the last frame, so a number that is not
-/// scaled by the frame's length takes a slow device's workpiece a different way for the same movement of the finger.
+/// The game runs at 60 frames a second, and its numbers for one frame (a cap on one drag event, a share of a drag, a
+/// smoothing share) were tuned for that. A drag event carries the finger's whole movement since the last frame, so a
+/// number that is not scaled by the frame's length takes a slow device's workpiece a different way for the same
+/// movement of the finger.
 namespace TunedFrame {
 
+inline constexpr int kFramesPerSecond = 60;
 /// The frame for which the numbers were tuned.
-inline constexpr float kSeconds = 1.0f / 60;
+inline constexpr float kSeconds = 1.0f / kFramesPerSecond;
 
 /// How many tuned frames this frame's game time makes: 1 at 60 a second, 2 at 30, and 6 at 10 or fewer, since a long
 /// frame counts as at most 0.1 s.
