@@ -99,6 +99,14 @@ TEST_F(CommandsTest, TheSameSeedRepeatsARunAndASecondRunGoesOnFromTheFirst) {
     EXPECT_EQ(play("--data-dir saves")["levels"][0]["index"], 1);
 }
 
+TEST_F(CommandsTest, TheClockStepsAsSlowlyAsTheFramesAskAndTheBotStillWins) {
+    ASSERT_EQ(Shell("fiddlebox-playtest --fps 10 --seconds 3 --report report.json").status, 0);
+    EXPECT_EQ(nlohmann::json::parse(Read("report.json"))["frames"], 30);
+    ASSERT_EQ(Shell("fiddlebox-playtest --fps 10 --bot win --level Aa --report report.json").status, 0);
+    EXPECT_EQ(nlohmann::json::parse(Read("report.json"))["levels"][0]["success"], true);
+    EXPECT_EQ(Shell("fiddlebox-playtest --fps 0").status, 2);
+}
+
 TEST_F(CommandsTest, TheWorkbenchDrawsWithoutErrors) {
     EXPECT_EQ(Shell("fiddlebox-playtest --scene workbench --seconds 1 --shots shots --report report.json").status, 0);
     EXPECT_THAT(Read("report.json"), HasSubstr("\"errors\": []"));

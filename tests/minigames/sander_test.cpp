@@ -84,6 +84,19 @@ TEST_F(SanderTest, TheStepIsSlowInContactAndQuickAfterIt) {
     EXPECT_TRUE(Controller().IsInPlay());
 }
 
+TEST_F(SanderTest, AFastPushTakesTheObjectAsFarAtAnyFrameRate) {
+    // 1500 pixels a second, beyond the cap even at 60 frames a second.
+    std::vector<float> depths;
+    for (const double fps : kFrameRates) {
+        StartLevel(Aa);
+        const float start = Depth();
+        Stroke({540, 300}, {540, 1500}, 0.8, 1 / fps);
+        depths.push_back(Depth() - start);
+        Input::Feed::FingerUp(0);
+    }
+    EXPECT_THAT(depths, testing::Each(testing::FloatNear(depths[0], 1e-3f)));
+}
+
 TEST_F(SanderTest, GoingRedFailsAtTheReleaseEvenAfterPullingBack) {
     StartLevel(Aa);
     Press();

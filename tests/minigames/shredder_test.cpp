@@ -42,21 +42,14 @@ TEST_F(ShredderTest, EveryLevelIsWonByTouchAlone) {
 }
 
 TEST_F(ShredderTest, ADragTakesTheThingAsFarAtAnyFrameRate) {
-    constexpr float kPixelsPerSecond = 600;
     std::vector<float> heights;
-    for (const double frameSeconds : {1.0 / 60, 1.0 / 30}) {
+    for (const double fps : kFrameRates) {
         StartLevel(Fa);
-        Vector2 finger{540, 1500};
-        Input::Feed::FingerDown(0, finger);
-        _playtest->Step(frameSeconds);
-        for (long frame = std::lround(0.5 / frameSeconds); frame > 0; --frame) {
-            Input::Feed::FingerMove(0, finger -= Vector2(0, kPixelsPerSecond * frameSeconds));
-            _playtest->Step(frameSeconds);
-        }
+        Stroke({540, 1500}, {540, 1200}, 0.5, 1 / fps);
         heights.push_back(Thing().Object().Position().y);
         Input::Feed::FingerUp(0);
     }
-    EXPECT_NEAR(heights[0], heights[1], 0.01f);
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights[0], 0.01f)));
 }
 
 TEST_F(ShredderTest, PushingTooFarFailsAndOnlyTheBasicEditionCarriesTheHurtOver) {

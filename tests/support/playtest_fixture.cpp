@@ -51,8 +51,8 @@ void PlaytestFixture::StartScene(const std::string& scene, BotKind bot) {
     RunSeconds(0.1);
 }
 
-void PlaytestFixture::RunSeconds(double seconds) {
-    RunUntil([] { return false; }, seconds);
+void PlaytestFixture::RunSeconds(double seconds, double frameSeconds) {
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) _playtest->Step(frameSeconds);
 }
 
 bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSeconds) {
@@ -74,6 +74,16 @@ void PlaytestFixture::Drag(const std::vector<Vector2>& path, int framesEach) {
     }
     Input::Feed::FingerUp(0);
     _playtest->Step();
+}
+
+void PlaytestFixture::Stroke(Vector2 from, Vector2 to, double seconds, double frameSeconds) {
+    Input::Feed::FingerDown(0, from);
+    _playtest->Step(frameSeconds);
+    const long frames = std::max(1L, std::lround(seconds / frameSeconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+        Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        _playtest->Step(frameSeconds);
+    }
 }
 
 std::optional<bool> PlaytestFixture::RunToOutcome(double limitSeconds) {

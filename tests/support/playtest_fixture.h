@@ -18,12 +18,15 @@ protected:
     /// Starts on a level and runs until it is playable.
     void StartLevel(LevelIDs level, BotKind bot = BotKind::Idle);
     void StartScene(const std::string& scene, BotKind bot = BotKind::Idle);
-    void RunSeconds(double seconds);
+    /// In frames of 1/60 s unless told otherwise, as a slower device draws them.
+    void RunSeconds(double seconds, double frameSeconds = Playtest::kFrameSeconds);
     /// False when `done` still does not hold after `limitSeconds`.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 30);
 
     /// Presses at the first point, moves through the others in `framesEach` frames for each, and lifts.
     void Drag(const std::vector<Vector2>& path, int framesEach = 10);
+    /// Presses at `from` and moves straight to `to` in `seconds`, in frames of `frameSeconds`; the finger stays down.
+    void Stroke(Vector2 from, Vector2 to, double seconds, double frameSeconds = Playtest::kFrameSeconds);
 
     /// Whether this run's first level was won, or nothing if it has not ended after `limitSeconds` more.
     std::optional<bool> RunToOutcome(double limitSeconds);
@@ -56,6 +59,8 @@ protected:
     /// The script steps that wait for the hand's first press and do what it shows from there to its lift: `down`,
     /// `wait`, `move` at the hand's pace and `up`.
     static std::string CopyGesture(const std::vector<HandMovement>& movements);
+    /// The frame rate for which the games were tuned, and two slower devices'.
+    static constexpr double kFrameRates[] = {60, 30, 10};
 
     std::optional<Playtest> _playtest;
 

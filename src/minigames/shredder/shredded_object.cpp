@@ -1,6 +1,7 @@
 #include "minigames/shredder/shredded_object.h"
 
 #include "core/config/game_config.h"
+#include "core/framework/tuned_frame.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
@@ -15,8 +16,6 @@ constexpr float kFlightSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kBarStartShare = 0.85f;
 constexpr float kFailLineDepth = 0.07f;
-/// The frame for which the smoothing's share of a drag is taken.
-constexpr float kSmoothingFrameSeconds = 1.0f / 60;
 
 float EitherWay(float most) {
     return Random::Game().Range(-most, most);
@@ -90,8 +89,8 @@ void ShreddedObjectController::OnObjectSelected(Vector3) {
 
 float ShreddedObjectController::SmoothingShare() const {
     // A drag event carries the whole movement since the last one, so a share that grew with the frame time would take
-    // a slow device's thing twice as far for the same drag. The share is the one that a frame of 60 a second gives.
-    return Math::Clamp(kSmoothingFrameSeconds * _smooth, 0.0f, 1.0f);
+    // a slow device's thing twice as far for the same drag. The share is the one that a tuned frame gives.
+    return Math::Clamp(TunedFrame::kSeconds * _smooth, 0.0f, 1.0f);
 }
 
 float ShreddedObjectController::DragPixelsToBar(float share) const {
