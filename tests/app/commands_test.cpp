@@ -84,6 +84,15 @@ TEST_F(CommandsTest, WhatCannotWorkGetsOneClearLineAndStatusTwo) {
     }
 }
 
+TEST_F(CommandsTest, AGlDriverThatDoesNotLoadOnADisplayGetsTheGamesOwnLineAndStatusTwo) {
+    // The driver's own complaints come first; Xlib's would end the game before the line.
+    const Result result = Shell("xvfb-run --auto-servernum env GALLIUM_DRIVER=nosuch fiddlebox --data-dir new");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.output, HasSubstr("fiddlebox: OpenGL ES 3.0 is not available: the GL driver did not load "
+                                         "(GALLIUM_DRIVER=nosuch)"));
+    EXPECT_THAT(result.output, testing::Not(HasSubstr("X Error")));
+}
+
 TEST_F(CommandsTest, TheSameSeedRepeatsARunAndASecondRunGoesOnFromTheFirst) {
     const auto play = [&](const std::string& options) {
         const Result result = Shell("fiddlebox-playtest --bot win --level Ga --report report.json " + options);
