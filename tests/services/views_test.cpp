@@ -189,6 +189,33 @@ TEST_F(ServiceViewsTest, ASecondClickOnAWayOutThatHasJustClosedDoesNotReachTheGa
     }
 }
 
+TEST_F(ServiceViewsTest, APressAimedAtTheWayOutOfAnAdAsItClosesByItselfDoesNotReachTheGame) {
+    BootWith({{"InterstitialShowGap", 0}});
+    const std::pair<std::function<bool()>, std::function<void()>> ads[] = {
+        {&MX_AdUtility::IsInterstitialReady, [] { MX_AdUtility::ShowInterstitialAd(""); }},
+        {&MX_AdUtility::HasRewardedVideo, [] { MX_AdUtility::ShowRewardedAd("Bubble"); }},
+    };
+    int clicks = 0;
+    AddGameButton(Layout::Fill()).Clicked.Subscribe(*this, [&clicks] { ++clicks; });
+    for (const auto& [ready, open] : ads) {
+        ASSERT_TRUE(RunUntil(ready));
+        open();
+        ASSERT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
+        const std::string name = SystemView::Topmost()->Object().Name();
+        const Vector2 wayOut = ScreenPosition(*SystemView::Topmost()->WayOut);
+        ASSERT_TRUE(RunUntil([] { return !SystemView::Topmost(); })) << name;
+        Tap(wayOut + Vector2(-40, 20));
+        RunFrames();
+        EXPECT_EQ(clicks, 0) << name;
+
+        RunSeconds(0.5);
+        Tap(wayOut);
+        RunFrames();
+        EXPECT_EQ(clicks, 1) << name << ": the game answers again a moment later";
+        clicks = 0;
+    }
+}
+
 TEST_F(ServiceViewsTest, TheReviewDialogReturnsAfterAMonthAndNeverAfterARating) {
     constexpr double kMonthSeconds = 30 * 24 * 3600;
     BootWith(Json::object());
