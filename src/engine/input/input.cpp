@@ -29,7 +29,7 @@ enum class Owner {
     Game,
     /// Went down on a cover.
     Cover,
-    /// Went down on the spot of the last press on a cover just after it had gone: a second click, or the game's.
+    /// Went down on a guarded spot just after the covers had gone: meant for a cover, or the game's.
     Waiting,
     /// Was the game's when a cover came: stands still for the game until it lifts with the covers gone.
     HeldBack,
