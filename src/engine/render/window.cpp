@@ -40,10 +40,14 @@ void StartVideo(Window::Kind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("found no display: ") + SDL_GetError());
 }
 
-/// Why there is no context: the driver asked for by name, which is most often the cause, then what was said.
+/// The settings that choose which GL driver loads.
+constexpr const char* kDriverChoices[] = {"GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "LIBGL_DRIVERS_PATH",
+                                          "LIBGL_ALWAYS_INDIRECT"};
+
+/// Why there is no context: the driver chosen by a setting, which is most often the cause, then what was said.
 FatalError NoContext(const std::string& reason, const std::string& detail) {
     std::string message = "OpenGL ES 3.0 is not available: " + reason;
-    for (const char* variable : {"GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE"}) {
+    for (const char* variable : kDriverChoices) {
         if (const char* driver = SDL_getenv(variable)) message += fmt::format(" ({}={})", variable, driver);
     }
     return FatalError(message + detail);
@@ -94,7 +98,11 @@ Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
         if (_handles->window) _handles->context = SDL_GL_CreateContext(_handles->window);
         // A context made after such an error is not one to draw with.
         const std::string refused = trap.FirstError(_handles->window);
-        if (!refused.empty()) throw NoContext("the GL driver did not load", ", and the X server answered " + refused);
+        if (!refused.empty()) {
+            // Taking the window down may answer with errors too.
+            _handles.reset();
+            throw NoContext("the GL driver did not load", ", and the X server answered " + refused);
+        }
     }
     if (!_handles->context) throw NoContext(SDL_GetError(), "");
     if (kind == Kind::Offscreen) return;
