@@ -88,8 +88,11 @@ TEST_F(CommandsTest, WhatCannotWorkGetsOneClearLineAndStatusTwo) {
 }
 
 TEST_F(CommandsTest, AGlDriverThatDoesNotLoadOnADisplayGetsTheGamesOwnLineAndStatusTwo) {
-    // The driver's own complaints come first; Xlib's would end the game before the line.
-    const Result result = Shell("xvfb-run --auto-servernum env GALLIUM_DRIVER=nosuch fiddlebox --data-dir new");
+    // The driver's own complaints come first; Xlib's would end the game before the line. What Mesa made of the
+    // driver before it failed is never freed, which is not for a sanitizer build to count.
+    const Result result = Shell(
+        "xvfb-run --auto-servernum env GALLIUM_DRIVER=nosuch ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
+        "detect_leaks=0\" fiddlebox --data-dir new");
     EXPECT_EQ(result.status, 2);
     EXPECT_THAT(result.output, HasSubstr("fiddlebox: OpenGL ES 3.0 is not available: the GL driver did not load "
                                          "(GALLIUM_DRIVER=nosuch)"));
