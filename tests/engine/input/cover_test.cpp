@@ -241,7 +241,6 @@ TEST_F(CoverTest, AFingerThatWentDownWithThePressThatBroughtACoverIsHeardOfFromI
     _game.Object().SetActive(false);
     SceneObject& pad = Look::TouchArea(NewObject().Add<Canvas>(5).Object());
     PointerLog& log = pad.Add<PointerLog>();
-    pad.Add<Recorder>();
     Input::Feed::FingerDown(0, kMiddle);
     Input::Feed::FingerDown(1, kMiddle + Vector2(200, 0));
     // The first press brings the cover, in the frame in which both went down.
