@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <thread>
 
 #include "support/engine_fixture.h"
 
@@ -83,6 +86,47 @@ TEST_F(CommandsTest, WhatCannotWorkGetsOneClearLineAndStatusTwo) {
         EXPECT_EQ(result.status, 2) << command;
         EXPECT_THAT(result.output, HasSubstr(message)) << command;
         EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+TEST_F(CommandsTest, AGlDriverThatDoesNotLoadOnADisplayGetsTheGamesOwnLineAndStatusTwo) {
+    // The driver's own complaints come first; Xlib's would end the game before the line. What Mesa made of the
+    // driver before it failed is never freed, which is not for a sanitizer build to count.
+    const Result result = Shell(
+        "xvfb-run --auto-servernum env GALLIUM_DRIVER=nosuch ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}"
+        "detect_leaks=0\" fiddlebox --data-dir new");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_THAT(result.output, HasSubstr("fiddlebox: OpenGL ES 3.0 is not available: the GL driver did not load "
+                                         "(GALLIUM_DRIVER=nosuch)"));
+    EXPECT_THAT(result.output, testing::Not(HasSubstr("X Error")));
+}
+
+TEST_F(CommandsTest, APlaytestStoppedBySigtermOrSigintSavesAndReportsAsTheGameDoes) {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "fiddlebox-playtest";
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const fs::path saves = _dataDirectory / fmt::format("saves-{}", signal);
+        const fs::path report = _dataDirectory / fmt::format("report-{}.json", signal);
+        std::vector<std::string> words = {program,      "--bot", "win",      "--levels", "1000",
+                                          "--data-dir", saves,   "--report", report};
+        if (!kEmulator.empty()) words.insert(words.begin(), std::string(kEmulator));
+        std::vector<char*> arguments;
+        for (std::string& word : words) arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        pid_t run = -1;
+        ASSERT_EQ(posix_spawnp(&run, arguments[0], nullptr, nullptr, arguments.data(), environ), 0);
+        // Its settings are opened after it has taken over the signals; then a few frames.
+        for (int wait = 0; wait < 3000 && !fs::exists(saves / "settings.db"); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(run, signal);
+        int status = -1;
+        waitpid(run, &status, 0);
+
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << signal << ": " << status;
+        const nlohmann::json measured = nlohmann::json::parse(Read(report.filename()), nullptr, false);
+        EXPECT_GT(measured.is_object() ? measured["frames"].get<int>() : 0, 0) << signal;
+        for (const char* left : {"settings.db-wal", "settings.db-shm"}) EXPECT_FALSE(fs::exists(saves / left)) << left;
     }
 }
 

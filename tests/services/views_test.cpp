@@ -160,32 +160,45 @@ TEST_F(ServiceViewsTest, TheGameHoldsUnderADialogAndAFingerLiftedThereDoesNothin
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(ServiceViewsTest, ASecondClickOnAWayOutThatHasJustClosedDoesNotReachTheGame) {
+TEST_F(ServiceViewsTest, APressOnAWayOutAsItsViewGoesDoesNotReachTheGame) {
     BootWith({{"InterstitialShowGap", 0}});
-    const std::pair<std::function<bool()>, std::function<void()>> views[] = {
-        {&MX_AdUtility::IsInterstitialReady, [] { MX_AdUtility::ShowInterstitialAd(""); }},
-        {&MX_AdUtility::HasRewardedVideo, [] { MX_AdUtility::ShowRewardedAd("Bubble"); }},
-        {[] { return true; }, [] { Maravex::RatingSystem().Rate(); }},
+    const struct {
+        std::function<bool()> ready;
+        std::function<void()> open;
+        bool closesByItself;
+    } views[] = {
+        {&MX_AdUtility::IsInterstitialReady, [] { MX_AdUtility::ShowInterstitialAd(""); }, true},
+        {&MX_AdUtility::HasRewardedVideo, [] { MX_AdUtility::ShowRewardedAd("Bubble"); }, true},
+        {[] { return true; }, [] { Maravex::RatingSystem().Rate(); }, false},
     };
     int clicks = 0;
     AddGameButton(Layout::Fill()).Clicked.Subscribe(*this, [&clicks] { ++clicks; });
-    for (const auto& [ready, open] : views) {
-        ASSERT_TRUE(RunUntil(ready));
-        open();
-        ASSERT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
-        const std::string name = SystemView::Topmost()->Object().Name();
-        const Vector2 wayOut = ScreenPosition(*SystemView::Topmost()->WayOut);
-        Tap(wayOut);
-        Tap(wayOut);
-        RunFrames();
-        EXPECT_FALSE(SystemView::Topmost()) << name;
-        EXPECT_EQ(clicks, 0) << name;
+    for (const auto& [ready, open, closesByItself] : views) {
+        // Closed by a double click on its way out; or, where it can, closing by itself as a press is aimed there.
+        for (const bool leftAlone : {false, true}) {
+            if (leftAlone && !closesByItself) continue;
+            ASSERT_TRUE(RunUntil(ready));
+            open();
+            ASSERT_TRUE(RunUntil([] { return SystemView::Topmost() && SystemView::Topmost()->WayOut; }));
+            const std::string name = SystemView::Topmost()->Object().Name() + (leftAlone ? " left alone" : "");
+            const Vector2 wayOut = ScreenPosition(*SystemView::Topmost()->WayOut);
+            if (leftAlone) {
+                ASSERT_TRUE(RunUntil([] { return !SystemView::Topmost(); })) << name;
+                Tap(wayOut + Vector2(-40, 20));
+            } else {
+                Tap(wayOut);
+                Tap(wayOut);
+            }
+            RunFrames();
+            EXPECT_FALSE(SystemView::Topmost()) << name;
+            EXPECT_EQ(clicks, 0) << name;
 
-        RunSeconds(0.5);
-        Tap(wayOut);
-        RunFrames();
-        EXPECT_EQ(clicks, 1) << name << ": the game answers again a moment later";
-        clicks = 0;
+            RunSeconds(0.5);
+            Tap(wayOut);
+            RunFrames();
+            EXPECT_EQ(clicks, 1) << name << ": the game answers again a moment later";
+            clicks = 0;
+        }
     }
 }
 

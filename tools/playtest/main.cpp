@@ -54,6 +54,7 @@ int Run(const PlaytestOptions& options, const std::filesystem::path& reportFile)
         return 0;
     }
     std::ofstream output = reportFile.empty() ? std::ofstream() : OpenOutput(reportFile);
+    Playtest::StopOnSignals();
     const Report report = Playtest(options).Run();
     if (output.is_open() && !(output << report.ToJson()).flush())
         throw FatalError("cannot write " + reportFile.string());

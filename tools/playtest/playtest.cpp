@@ -2,11 +2,13 @@
 
 #include <sys/resource.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <thread>
 
 #include "app/game.h"
 #include "content/workbench/workbench.h"
+#include "engine/app/application.h"
 #include "engine/app/screen.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
@@ -35,6 +37,13 @@ double PeakResidentMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// Set by a signal, which can do no more; the run takes it as a quit at its next frame.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void RequestStop(int) {
+    stopRequested = 1;
 }
 
 bool PlaysLevels(const PlaytestOptions& options) {
@@ -96,6 +105,18 @@ std::vector<ListedScene> Playtest::AllScenes() {
     return scenes;
 }
 
+void Playtest::StopOnSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        if (action.sa_handler != SIG_DFL) continue;
+        action.sa_handler = RequestStop;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
 void Playtest::SetBot(BotKind bot) {
     _options.bot = bot;
     if (_pilot) _pilot->Object().SetActive(false).Destroy();
@@ -137,6 +158,8 @@ Report Playtest::Run() {
 }
 
 bool Playtest::IsOver() {
+    if (stopRequested) Application::Quit();
+    if (Application::IsQuitRequested()) return true;
     _report.stalled = PlaysLevels(_options) && _levels.SecondsWithoutProgress() >= kPatienceSeconds;
     if (_options.levels && std::ssize(_report.levels) >= *_options.levels) return true;
     if (_options.seconds) return _report.stalled || _report.frames >= std::lround(*_options.seconds * _options.fps);

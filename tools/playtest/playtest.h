@@ -46,6 +46,9 @@ public:
 
     /// The game's stand-alone scenes and the workbench.
     static std::vector<ListedScene> AllScenes();
+    /// Has SIGINT and SIGTERM end a run as they end the game: as a quit, after the frame, with all saved and
+    /// reported. A signal that was ignored stays ignored.
+    static void StopOnSignals();
 
     /// Plays until the options say stop, or the bot is stuck.
     Report Run();

@@ -12,13 +12,11 @@ namespace {
 
 using Phase = Touch::Phase;
 
-/// Real seconds after the last cover has gone in which a press where the last press on it was may be a second click,
-/// meant for the view and not for what it had covered. A press held this long is the game's.
+/// Real seconds after a press on a cover in which a press on its spot may be the second click of a double click, and
+/// after a cover has gone in which a press on its way out was aimed at it. A press held this long is the game's.
 constexpr double kSettleSeconds = 0.4;
 /// Game pixels within which a press counts as one on the same spot; about a fingertip.
 constexpr float kSameSpotDistance = 100;
-/// Game pixels that a waiting press may travel and still be a tap.
-constexpr float kTapSlop = 24;
 
 struct FingerReport {
     int id;
@@ -31,10 +29,13 @@ enum class Owner {
     Game,
     /// Went down on a cover.
     Cover,
-    /// Went down on the spot of the last press on a cover just after it had gone: a second click, or the game's.
+    /// Went down on a guarded spot just after the covers had gone: meant for a cover, or the game's.
     Waiting,
     /// Was the game's when a cover came: stands still for the game until it lifts with the covers gone.
     HeldBack,
+    /// Held back, and lifted beneath a cover: stands still for the game until the covers have gone. New reports with
+    /// its id are another finger's.
+    LiftedBeneath,
     /// Was waiting when a cover came, so the game never had it.
     Nobody
 };
@@ -45,6 +46,19 @@ struct Finger {
     /// Where and when it went down; for a held-back finger, where the game last saw it.
     Vector2 pressPosition;
     double pressTime = 0;
+    /// Movement that the game has yet to be given: a waiting finger reaches it where it went down, then moves.
+    Vector2 owed{0};
+};
+
+/// A spot where a press, for a moment, was meant for a cover and reaches nobody.
+struct GuardedSpot {
+    Vector2 position;
+    /// The real time from which a press there is the game's.
+    double until = 0;
+
+    bool Guards(Vector2 press) const {
+        return Clock::RealTime() < until && glm::distance(press, position) < kSameSpotDistance;
+    }
 };
 
 struct Desk {
@@ -57,15 +71,15 @@ struct Desk {
 struct State {
     std::vector<FingerReport> reports;
     std::vector<Finger> fingers;
-    /// Held-back fingers that lifted beneath a cover, whose lift waits for the covers to go.
-    std::vector<Touch> liftsHeldBack;
     std::vector<Touch> game;
+    /// The game's touches but those standing still for it, which its pointer handlers hear nothing of.
+    std::vector<Touch> pointers;
     std::vector<Touch> covered;
     bool multiTouch = true;
     int covers = 0;
-    /// Where the latest press on the latest cover went down, and the real time from which a press there is the game's.
-    std::optional<Vector2> lastCoveredPress;
-    double settledAt = 0;
+    /// The latest press on the latest covers, and the way out of the last cover to go.
+    std::optional<GuardedSpot> lastCoveredPress;
+    std::optional<GuardedSpot> wayOut;
     Desk fed;
     Desk current;
     Vector2 mouseDelta;
@@ -76,25 +90,35 @@ State& Get() {
 }
 
 bool IsSecondClick(const State& state, Vector2 position) {
-    return state.covers == 0 && state.lastCoveredPress && Clock::RealTime() < state.settledAt &&
-           glm::distance(position, *state.lastCoveredPress) < kSameSpotDistance;
+    if (state.covers > 0) return false;
+    const auto guards = [position](const std::optional<GuardedSpot>& spot) { return spot && spot->Guards(position); };
+    return guards(state.lastCoveredPress) || guards(state.wayOut);
 }
 
 Owner OwnerOfNewFinger(State& state, Vector2 position) {
     if (state.covers > 0) {
-        state.lastCoveredPress = position;
+        state.lastCoveredPress = {position, Clock::RealTime() + kSettleSeconds};
         return Owner::Cover;
     }
     return IsSecondClick(state, position) ? Owner::Waiting : Owner::Game;
 }
 
+/// The record that reports with this id are for.
+std::vector<Finger>::iterator FindReported(State& state, int id) {
+    return std::ranges::find_if(state.fingers, [id](const Finger& finger) {
+        return finger.touch.id == id && finger.owner != Owner::LiftedBeneath;
+    });
+}
+
 /// False when the finger has had its one change of phase for this frame, and the report must wait.
 bool TryApply(State& state, const FingerReport& report) {
-    const auto finger = std::ranges::find(state.fingers, report.id, [](const Finger& f) { return f.touch.id; });
+    const auto finger = FindReported(state, report.id);
     if (finger == state.fingers.end()) {
         if (report.phase != Phase::Began) return true;
         // The lift of a held-back finger with this id goes to the game first.
-        if (state.covers == 0 && std::ranges::count(state.liftsHeldBack, report.id, &Touch::id) > 0) return false;
+        const bool liftDue = std::ranges::any_of(
+            state.fingers, [&](const Finger& f) { return f.touch.id == report.id && f.owner == Owner::LiftedBeneath; });
+        if (liftDue && state.covers == 0) return false;
         const bool allowed =
             state.multiTouch || std::ranges::all_of(state.fingers, [](const Finger& f) { return f.touch.IsLifted(); });
         if (allowed) {
@@ -117,44 +141,72 @@ bool TryApply(State& state, const FingerReport& report) {
 }
 
 void AdvanceTouches(State& state) {
-    std::erase_if(state.fingers, [](const Finger& finger) { return finger.touch.IsLifted(); });
-    for (Finger& finger : state.fingers) finger.touch = {finger.touch.id, Phase::Stationary, finger.touch.position};
+    std::erase_if(state.fingers,
+                  [](const Finger& finger) { return finger.touch.IsLifted() && finger.owner != Owner::LiftedBeneath; });
+    for (Finger& finger : state.fingers) {
+        if (finger.owner != Owner::LiftedBeneath)
+            finger.touch = {finger.touch.id, Phase::Stationary, finger.touch.position};
+    }
     for (const FingerReport& report : std::exchange(state.reports, {})) {
         const bool queuedBehind = std::ranges::count(state.reports, report.id, &FingerReport::id) > 0;
         if (queuedBehind || !TryApply(state, report)) state.reports.push_back(report);
     }
 }
 
-/// A waiting finger that has travelled or stayed is the game's from here on, as a press where it now is.
+/// A waiting finger that has travelled or stayed is the game's from here on.
 bool StopsWaiting(const Finger& finger) {
     return glm::distance(finger.touch.position, finger.pressPosition) > kTapSlop ||
            Clock::RealTime() - finger.pressTime >= kSettleSeconds;
 }
 
+/// The game gets the finger as a press where it went down, then, a frame later, all that it has done since.
+void HandOverToGame(State& state, Finger& finger) {
+    Touch& touch = finger.touch;
+    finger.owner = Owner::Game;
+    finger.owed = touch.position - finger.pressPosition;
+    if (touch.IsLifted()) {
+        // A finger has one phase a frame: its lift comes after the press, ahead of anything fed since.
+        state.reports.insert(state.reports.begin(), {touch.id, touch.phase, touch.position});
+        touch.phase = Phase::Stationary;
+    }
+    const Touch press{touch.id, Phase::Began, finger.pressPosition};
+    state.game.push_back(press);
+    state.pointers.push_back(press);
+}
+
 void Route(State& state) {
     state.game.clear();
+    state.pointers.clear();
     state.covered.clear();
-    if (state.covers == 0) {
-        for (const Touch& lift : std::exchange(state.liftsHeldBack, {})) state.game.push_back(lift);
-    }
     for (Finger& finger : state.fingers) {
         Touch& touch = finger.touch;
         switch (finger.owner) {
-            case Owner::Game: state.game.push_back(touch); break;
+            case Owner::Game: {
+                Touch seen = touch;
+                seen.delta += std::exchange(finger.owed, Vector2(0));
+                if (seen.phase == Phase::Stationary && seen.delta != Vector2(0)) seen.phase = Phase::Moved;
+                state.game.push_back(seen);
+                state.pointers.push_back(seen);
+                break;
+            }
             case Owner::Cover: state.covered.push_back(touch); break;
             case Owner::Nobody: break;
             case Owner::Waiting:
-                if (touch.IsLifted() || !StopsWaiting(finger)) break;
-                finger.owner = Owner::Game;
-                state.game.push_back({touch.id, Phase::Began, touch.position});
+                if (StopsWaiting(finger)) HandOverToGame(state, finger);
                 break;
-            case Owner::HeldBack: {
-                const Touch still{touch.id, touch.IsLifted() ? Phase::Cancelled : Phase::Stationary,
-                                  finger.pressPosition};
-                if (touch.IsLifted() && state.covers > 0) {
-                    state.liftsHeldBack.push_back(still);
+            case Owner::HeldBack:
+            case Owner::LiftedBeneath: {
+                if (!touch.IsLifted()) {
+                    state.game.push_back({touch.id, Phase::Stationary, finger.pressPosition});
+                } else if (state.covers > 0) {
+                    finger.owner = Owner::LiftedBeneath;
+                    state.game.push_back({touch.id, Phase::Stationary, finger.pressPosition});
                 } else {
-                    state.game.push_back(still);
+                    // Gone with this frame, as any lifted finger.
+                    finger.owner = Owner::HeldBack;
+                    const Touch lift{touch.id, Phase::Cancelled, finger.pressPosition};
+                    state.game.push_back(lift);
+                    state.pointers.push_back(lift);
                 }
                 break;
             }
@@ -172,10 +224,8 @@ std::span<const Touch> CoverTouches() {
     return Get().covered;
 }
 
-bool IsHeldBack(int id) {
-    const std::vector<Finger>& fingers = Get().fingers;
-    const auto finger = std::ranges::find(fingers, id, [](const Finger& f) { return f.touch.id; });
-    return finger != fingers.end() && finger->owner == Owner::HeldBack && !finger->touch.IsLifted();
+std::span<const Touch> PointerTouches() {
+    return Get().pointers;
 }
 
 bool IsCovered() {
@@ -185,11 +235,14 @@ bool IsCovered() {
 Cover::Cover() {
     // A cover may come from inside a handler that is reading this frame's touches, which stay as they are.
     State& state = Get();
-    if (state.covers++ == 0) state.lastCoveredPress.reset();
+    if (state.covers++ == 0) {
+        state.lastCoveredPress.reset();
+        state.wayOut.reset();
+    }
     for (Finger& finger : state.fingers) {
         if (finger.owner == Owner::Game) {
             finger.owner = Owner::HeldBack;
-            finger.pressPosition = finger.touch.position;
+            finger.pressPosition = finger.touch.position - std::exchange(finger.owed, Vector2(0));
         } else if (finger.owner == Owner::Waiting) {
             finger.owner = Owner::Nobody;
         }
@@ -198,7 +251,12 @@ Cover::Cover() {
 
 Cover::~Cover() {
     State& state = Get();
-    if (--state.covers == 0) state.settledAt = Clock::RealTime() + kSettleSeconds;
+    if (--state.covers > 0 || !_wayOut) return;
+    state.wayOut = {*_wayOut, Clock::RealTime() + kSettleSeconds};
+}
+
+void Cover::SetWayOut(std::optional<Vector2> screenPoint) {
+    _wayOut = screenPoint;
 }
 
 void SetMultiTouchEnabled(bool enabled) {
@@ -240,7 +298,9 @@ void Feed::FingerUp(int id) {
 void Feed::CancelAllFingers() {
     State& state = Get();
     state.reports.clear();
-    for (const Finger& finger : state.fingers) state.reports.push_back({finger.touch.id, Phase::Cancelled, {}});
+    for (const Finger& finger : state.fingers) {
+        if (finger.owner != Owner::LiftedBeneath) state.reports.push_back({finger.touch.id, Phase::Cancelled, {}});
+    }
     state.fed.secondaryHeld = false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/math/math.h"
@@ -30,6 +31,9 @@ using KeyCode = char32_t;
 /// Fingers, mouse and keys as of this frame.
 namespace Input {
 
+/// Game pixels that a press may travel and still be a tap, not a drag; about a fingertip's tremble.
+inline constexpr float kTapSlop = 24;
+
 /// The game's fingers that are down or have just lifted, in the order they went down. Each has one phase a frame, so a
 /// tap quicker than a frame is spread over two. While a `Cover` is up no new finger is among them, and one that was
 /// down when it came stands still until it lifts.
@@ -46,11 +50,12 @@ bool WasKeyPressed(KeyCode key);
 
 /// While one exists, a view covers the game, and this decides what each finger gets:
 /// - one that goes down meanwhile is the view's (`CoverTouches`), never the game's, until it lifts;
-/// - one that was the game's when a cover came stands still for the game and gets no events, until it lifts
-///   with the covers gone: then it lifts as cancelled, never a click;
-/// - one that goes down within a fingertip of the last press on a cover, in the moment after the last cover has gone,
-///   waits: lifted at once, it was a second click meant for the view, and nobody gets it; moved beyond a fingertip's
-///   slop or held on, it reaches the game as a press where it then is. A new cover forgets that spot.
+/// - one that was the game's when a cover came stands still for the game and gets no events until it lifts with the
+///   covers gone, lifted beneath them or not: then it lifts as cancelled, never a click;
+/// - one that goes down, just after the last cover has gone, within a fingertip of the last press on a cover in the
+///   moment after that press, or of the last cover's way out in the moment after it went, waits: lifted at once, it
+///   was meant for the view, and nobody gets it; moved beyond `kTapSlop` or held on, it reaches the game as a press
+///   where it went down, then as all that it has done since. A new cover forgets those spots.
 /// A cover may come from inside a pointer handler: the touches of that frame stay as they are.
 class Cover {
 public:
@@ -58,6 +63,12 @@ public:
     ~Cover();
     Cover(const Cover&) = delete;
     Cover& operator=(const Cover&) = delete;
+
+    /// Where the view's way out is now, in game pixels; nothing while it has none.
+    void SetWayOut(std::optional<Vector2> screenPoint);
+
+private:
+    std::optional<Vector2> _wayOut;
 };
 
 /// Whether a `Cover` is up.
@@ -82,7 +93,8 @@ void BeginFrame();
 
 /// The fingers that went down on a cover, for its pointer events. For `Pointers` only.
 std::span<const Touch> CoverTouches();
-/// Whether the game's finger stands still beneath a cover, or waits for it to lift after one. For `Pointers` only.
-bool IsHeldBack(int id);
+/// The game's fingers that its pointer handlers hear of: those of `Touches` but the ones standing still there. Each
+/// is heard of from its press on. For `Pointers` only.
+std::span<const Touch> PointerTouches();
 
 }  // namespace Input

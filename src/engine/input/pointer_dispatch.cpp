@@ -14,9 +14,6 @@
 namespace Pointers {
 namespace {
 
-/// Game pixels that a finger on a button must travel before the scroll view around it takes over.
-constexpr float kScrollThreshold = 24;
-
 struct Finger {
     PointerEventData data;
     Handle<SceneObject> pressed;
@@ -57,7 +54,8 @@ void Hover(Finger& finger, Handle<SceneObject> over) {
 
 void HandOverToScrollView(Finger& finger) {
     if (!finger.pressed || !finger.pressed->Get<Button>()) return;
-    if (glm::distance(finger.data.position, finger.data.pressPosition) < kScrollThreshold) return;
+    // A finger on a button that travels further than a tap may is scrolling the view around it.
+    if (glm::distance(finger.data.position, finger.data.pressPosition) < Input::kTapSlop) return;
     const auto* view = finger.pressed->GetInParents<ScrollView>();
     if (!view || !view->IsLive() || &view->Object() == finger.pressed.Get()) return;
     Send(std::exchange(finger.pressed, view->Object()), &PointerHandler::OnPointerUp, finger.data);
@@ -123,19 +121,21 @@ namespace {
 /// A finger on a cover that has gone comes over nothing: what was beneath the cover is not its own.
 void Dispatch(std::span<const Touch> touches, Fingers& fingers, bool hovers) {
     State& state = PerRun<State>();
+    // A handler may put up a cover, which changes only later frames' touches, so these stay as they are.
     for (const Touch& touch : touches) {
-        // Which finger gets what beneath a cover is the input's to say; a held-back one waits here for its lift.
-        if (Input::IsHeldBack(touch.id)) continue;
-        // A handler may put up a cover, which only marks the fingers, so this reference stays good.
-        Finger& finger = fingers[touch.id];
         const Handle<SceneObject> under = hovers ? HandlerAt(touch.position) : nullptr;
         if (touch.phase == Touch::Phase::Began) {
-            finger = {{touch.id, touch.position, Vector2(0), touch.position}, under, nullptr, false};
+            Finger& finger =
+                fingers[touch.id] = {{touch.id, touch.position, Vector2(0), touch.position}, under, nullptr};
             state.lastPressed = under;
             Hover(finger, under);
             Send(under, &PointerHandler::OnPointerDown, finger.data);
             continue;
         }
+        // The input gives every finger here its press first; what was never pressed has nothing to hear.
+        const auto pressed = fingers.find(touch.id);
+        if (pressed == fingers.end()) continue;
+        Finger& finger = pressed->second;
         finger.data.position = touch.position;
         finger.data.delta = touch.delta;
         Hover(finger, under);
@@ -152,7 +152,7 @@ void Dispatch(std::span<const Touch> touches, Fingers& fingers, bool hovers) {
 void Dispatch() {
     State& state = PerRun<State>();
     Dispatch(Input::CoverTouches(), state.coverFingers, Input::IsCovered());
-    Dispatch(Input::Touches(), state.fingers, true);
+    Dispatch(Input::PointerTouches(), state.fingers, true);
 }
 
 }  // namespace Pointers

@@ -1,12 +1,14 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include "engine/base/errors.h"
+#include "engine/render/x_error_trap.h"
 
 namespace {
 
@@ -36,6 +38,19 @@ void StartVideo(Window::Kind kind) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw FatalError(std::string("found no display: ") + SDL_GetError());
+}
+
+/// The settings that choose which GL driver loads.
+constexpr const char* kDriverChoices[] = {"GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "LIBGL_DRIVERS_PATH",
+                                          "LIBGL_ALWAYS_INDIRECT"};
+
+/// Why there is no context: the driver chosen by a setting, which is most often the cause, then what was said.
+FatalError NoContext(const std::string& reason, const std::string& detail) {
+    std::string message = "OpenGL ES 3.0 is not available: " + reason;
+    for (const char* variable : kDriverChoices) {
+        if (const char* driver = SDL_getenv(variable)) message += fmt::format(" ({}={})", variable, driver);
+    }
+    return FatalError(message + detail);
 }
 
 }  // namespace
@@ -76,10 +91,20 @@ Window::Window(Kind kind, const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
     const Uint32 flags = kind == Kind::Visible ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
-    _handles->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_OPENGL | flags);
-    if (_handles->window) _handles->context = SDL_GL_CreateContext(_handles->window);
-    if (!_handles->context) throw FatalError(std::string("OpenGL ES 3.0 is not available: ") + SDL_GetError());
+    {
+        const XErrorTrap trap;
+        _handles->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                            size.y, SDL_WINDOW_OPENGL | flags);
+        if (_handles->window) _handles->context = SDL_GL_CreateContext(_handles->window);
+        // A context made after such an error is not one to draw with.
+        const std::string refused = trap.FirstError(_handles->window);
+        if (!refused.empty()) {
+            // Taking the window down may answer with errors too.
+            _handles.reset();
+            throw NoContext("the GL driver did not load", ", and the X server answered " + refused);
+        }
+    }
+    if (!_handles->context) throw NoContext(SDL_GetError(), "");
     if (kind == Kind::Offscreen) return;
     SDL_SetWindowMinimumSize(_handles->window, kSmallestSide, kSmallestSide);
     SDL_GL_SetSwapInterval(1);

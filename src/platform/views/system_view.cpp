@@ -1,6 +1,7 @@
 #include "platform/views/system_view.h"
 
 #include "engine/base/trace.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/live_list.h"
 #include "engine/scene/scene.h"
 
@@ -28,4 +29,7 @@ void SystemView::OnEnable() {
 
 void SystemView::OnDisable() {
     LiveList<SystemView>::Remove(*this);
+    // A press aimed at the way out as the view goes, as an ad that closes by itself does, is the view's.
+    const bool shown = WayOut && WayOut->IsActive();
+    _cover.SetWayOut(shown ? std::optional(ScreenRect(*WayOut).Center()) : std::nullopt);
 }

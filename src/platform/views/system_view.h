@@ -13,7 +13,8 @@ public:
     static constexpr int kDepth = 1000;
     static constexpr int kBannerDepth = 900;
 
-    /// The button that leaves the view without losing anything; empty or inactive while the player has to wait.
+    /// The button that leaves the view without losing anything; empty or inactive while the player has to wait. A
+    /// press near where it was, just after the view has gone, is the view's (see `Input::Cover`).
     Handle<SceneObject> WayOut;
 
     /// The view that was opened last; null when there is none.

@@ -97,7 +97,7 @@ TEST_F(CoverTest, AFingerDownWhenACoverCameGetsNothingUntilItLiftsAfterTheCoverH
         Cover();
         Input::Feed::FingerMove(0, kMiddle + Vector2(0, 300));
         if (liftedBeneath) Input::Feed::FingerUp(0);
-        EXPECT_EQ(GameTouches(3), liftedBeneath ? "" : "2 2 2 ");
+        EXPECT_EQ(GameTouches(3), "2 2 2 ") << liftedBeneath;
         Uncover();
         if (!liftedBeneath) {
             Input::Feed::FingerMove(0, kMiddle + Vector2(0, 600));
@@ -132,7 +132,8 @@ TEST_F(CoverTest, OnlyAQuickTapWhereTheLastPressOnACoverWasIsTakenForASecondClic
     } cases[] = {
         {"a quick tap", beside, 0.1, ""},
         {"a tap that trembles", beside + Vector2(0, 10), 0.1, ""},
-        {"a drag", beside + Vector2(0, 130), 0.1, "down@1090 up click "},
+        // Pressed where it went down, as a grab must be.
+        {"a drag", beside + Vector2(0, 130), 0.1, "down@960 up click "},
         {"a hold", beside, 0.8, "down@960 up click "},
     };
     for (const auto& [gesture, to, holdSeconds, game] : cases) {
@@ -149,16 +150,114 @@ TEST_F(CoverTest, OnlyAQuickTapWhereTheLastPressOnACoverWasIsTakenForASecondClic
         EXPECT_EQ(_game.events, game) << gesture;
     }
 
-    // The same spot after a cover that nobody pressed is the game's.
-    _game.events.clear();
-    Cover();
-    Press(kMiddle);
-    Lift();
-    Uncover();
-    Cover();
-    Uncover();
-    Tap(kMiddle);
-    EXPECT_EQ(_game.events, "down@960 up click ");
+    // The same spot after a cover that nobody pressed is the game's, and so is a spot pressed long before its cover
+    // went.
+    for (const double pressedBefore : {0.1, 5.0}) {
+        _game.events.clear();
+        Cover();
+        Press(kMiddle);
+        Lift();
+        RunSeconds(pressedBefore);
+        Uncover();
+        if (pressedBefore < 1) {
+            Cover();
+            Uncover();
+        }
+        Tap(beside);
+        EXPECT_EQ(_game.events, "down@960 up click ") << pressedBefore;
+    }
+}
+
+TEST_F(CoverTest, APressNearWhereTheWayOutOfACoverWasJustAfterItWentIsTheCoversAlone) {
+    const Vector2 wayOut = kMiddle + Vector2(300, 600);
+    const struct {
+        const char* press;
+        Vector2 at;
+        double after;
+        const char* game;
+    } cases[] = {
+        {"beside the way out", wayOut + Vector2(-50, 30), 0.1, ""},
+        {"away from it", kMiddle, 0.1, "down@960 up click "},
+        {"a moment later", wayOut, 0.6, "down@1560 up click "},
+    };
+    for (const auto& [press, at, after, game] : cases) {
+        _game.events.clear();
+        Cover();
+        _cover->SetWayOut(wayOut);
+        RunSeconds(3);
+        Uncover();
+        RunSeconds(after);
+        Tap(at);
+        EXPECT_EQ(_game.events, game) << press;
+    }
+}
+
+TEST_F(CoverTest, AStrokeThatWaitedReachesTheGameWholeFromWhereItWentDown) {
+    // Slowly, or quicker than a frame.
+    for (const int framesPerStep : {1, 0}) {
+        Cover();
+        Press(kMiddle);
+        Lift();
+        Uncover();
+        std::optional<Vector2> pressed;
+        Vector2 travelled(0);
+        const auto read = [&](int frames) {
+            for (int frame = 0; frame < frames; ++frame) {
+                RunFrames();
+                for (const Touch& touch : Input::Touches()) {
+                    if (touch.phase == Phase::Began) pressed = touch.position;
+                    travelled += touch.delta;
+                }
+            }
+        };
+        Input::Feed::FingerDown(0, kMiddle);
+        for (int step = 1; step <= 8; ++step) {
+            Input::Feed::FingerMove(0, kMiddle + Vector2(0, step * 10.0f));
+            read(framesPerStep);
+        }
+        Input::Feed::FingerUp(0);
+        read(4);
+        EXPECT_EQ(pressed, kMiddle) << framesPerStep;
+        EXPECT_EQ(travelled, Vector2(0, 80)) << framesPerStep;
+        RunSeconds(1);
+    }
+}
+
+/// Notes each pointer event, with the finger's id.
+struct PointerLog : Component, PointerHandler {
+    void OnPointerDown(const PointerEventData& pointer) override { Note("down", pointer); }
+    void OnPointerUp(const PointerEventData& pointer) override { Note("up", pointer); }
+    void OnPointerClick(const PointerEventData& pointer) override { Note("click", pointer); }
+    void OnPointerEnter(const PointerEventData& pointer) override { Note("enter", pointer); }
+    void OnPointerExit(const PointerEventData& pointer) override { Note("exit", pointer); }
+    void Note(const char* event, const PointerEventData& pointer) {
+        events += fmt::format("{}{} ", event, pointer.pointerId);
+    }
+
+    std::string events;
+};
+
+TEST_F(CoverTest, AFingerThatWentDownWithThePressThatBroughtACoverIsHeardOfFromItsPressToItsLift) {
+    _game.Object().SetActive(false);
+    SceneObject& pad = Look::TouchArea(NewObject().Add<Canvas>(5).Object());
+    PointerLog& log = pad.Add<PointerLog>();
+    Input::Feed::FingerDown(0, kMiddle);
+    Input::Feed::FingerDown(1, kMiddle + Vector2(200, 0));
+    // The first press brings the cover, in the frame in which both went down.
+    struct CoverOnPress : Component, PointerHandler {
+        std::function<void()> cover;
+        void OnPointerDown(const PointerEventData& pointer) override {
+            if (pointer.pointerId == 0) cover();
+        }
+    };
+    pad.Add<CoverOnPress>().cover = [this] { _cover.emplace(); };
+    RunFrames();
+    Input::Feed::FingerUp(0);
+    Input::Feed::FingerUp(1);
+    RunFrames(2);
+    _cover.reset();
+    RunFrames(2);
+    EXPECT_EQ(log.events, "enter0 down0 enter1 down1 up0 exit0 up1 exit1 ");
 }
 
 }  // namespace
