@@ -58,8 +58,8 @@ protected:
 
 private:
     /// False when it is at the bottom already.
-    bool Sink(float seconds);
-    void Rise(float seconds);
+    bool Sink();
+    void Rise();
     void ShowGlow();
     void CutVegetable();
     void EnterSlice();
