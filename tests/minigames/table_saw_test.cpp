@@ -1,7 +1,9 @@
 #include "content/table_saw/saw_models.h"
 #include "core/framework/touch_hint.h"
 #include "core/managers/game_data_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/app/screen.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/geometry/mesh_tools.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -37,6 +39,64 @@ protected:
         _playtest->Step();
     }
 
+    /// What the hand showed of one stroke: where it was on each frame while pressed, and the frames it then stayed
+    /// lifted.
+    struct ShownStroke {
+        std::vector<Vector2> path;
+        int liftedFrames = 0;
+    };
+
+    /// Watches the hand on the screen, as a player would, for one round of what it shows: from when it shows, within
+    /// `waitSeconds`, until it starts over or hides. Nothing when it does not show.
+    std::vector<ShownStroke> WatchHand(double waitSeconds) {
+        constexpr double kLongestRound = 20;
+        const auto hand = [] { return Scenes::FindObject("TutorialHand"); };
+        std::vector<ShownStroke> strokes;
+        if (!RunUntil([&] { return hand() != nullptr; }, waitSeconds)) return strokes;
+        bool wasPressed = false;
+        for (long frame = std::lround(kLongestRound / Playtest::kFrameSeconds); frame > 0 && hand(); --frame) {
+            const bool pressed = hand()->Require<Animator>().CurrentState() == "Drag";
+            const Vector2 at = ScreenPosition(*hand());
+            if (pressed && !wasPressed) {
+                strokes.push_back({{at}});
+            } else if (pressed) {
+                strokes.back().path.push_back(at);
+            } else if (wasPressed) {
+                // The finger lifts where the hand does; a stroke that the hand has shown already begins the next round.
+                strokes.back().path.push_back(at);
+                const auto same = [](Vector2 a, Vector2 b) { return glm::distance(a, b) < 3; };
+                const ShownStroke &first = strokes.front(), &last = strokes.back();
+                if (strokes.size() > 1 && same(first.path.front(), last.path.front()) &&
+                    same(first.path.back(), last.path.back())) {
+                    strokes.pop_back();
+                    return strokes;
+                }
+            } else if (!strokes.empty()) {
+                ++strokes.back().liftedFrames;
+            }
+            wasPressed = pressed;
+            _playtest->Step();
+        }
+        // Cut short.
+        if (wasPressed) strokes.pop_back();
+        return strokes;
+    }
+
+    /// Does what the hand showed, at its pace. How many strokes that was.
+    int Copy(const std::vector<ShownStroke>& strokes) {
+        for (const ShownStroke& stroke : strokes) {
+            Input::Feed::FingerDown(0, stroke.path.front());
+            _playtest->Step();
+            for (std::size_t frame = 1; frame < stroke.path.size(); ++frame) {
+                Input::Feed::FingerMove(0, stroke.path[frame]);
+                _playtest->Step();
+            }
+            Input::Feed::FingerUp(0);
+            RunSeconds(stroke.liftedFrames * Playtest::kFrameSeconds);
+        }
+        return static_cast<int>(strokes.size());
+    }
+
     Handle<SliceObjectController> _board;
     Handle<SliceHandler> _blade;
     std::vector<MeshPtr> _offcuts;
@@ -46,57 +106,65 @@ TEST_F(TableSawTest, EveryLevelIsWonByTouchAlone) {
     ExpectWonByTouchAlone({Ja, Jb, Jc, Jd, Je});
 }
 
-TEST_F(TableSawTest, APlayerWhoRepeatsWhatTheHandShowsWinsOnEveryShapeOfScreen) {
-    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
-        Begin(Jb);
-        Screen::SetWindowSize(window);
-        const auto& phases = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases;
-        for (int cut = 0; cut < 5 && _board; ++cut) {
-            // The hand comes back after a let-go; after the first cuts the player goes on as it showed.
-            RunSeconds(1.5);
-            if (!_board) break;
-            // Taken as the hand shows them.
-            std::vector<std::pair<std::vector<Vector2>, float>> strokes;
-            const bool pushedThrough = _board->Object().Position().x >= SliceObjectController::kBladeX;
-            for (std::size_t stroke = pushedThrough ? 2 : 0; stroke < phases.size(); stroke += 2) {
-                const Camera& camera = *phases[stroke].RenderingCamera;
-                strokes.push_back({{Vector2(camera.WorldToScreenPoint(phases[stroke].FromObject->Position())),
-                                    Vector2(camera.WorldToScreenPoint(phases[stroke].ToObject->Position()))},
-                                   phases[stroke].Time});
+TEST_F(TableSawTest, APlayerWhoDoesWhatTheHandShowsEachTimeItShowsWinsEverySawLevelOnEveryShape) {
+    // A board wants a trim and three cuts against the fence: a push, then a draw back, a slide and a push for each.
+    constexpr int kMostStrokes = 12;
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {720, 960}, {540, 1260}, {1080, 2400}}) {
+        for (const LevelIDs level : {Jb, Ja, Jc, Jd, Je}) {
+            Begin(level);
+            Screen::SetWindowSize(window);
+            const std::string where =
+                std::string(EnumName(level)) + " at " + std::to_string(window.x) + "x" + std::to_string(window.y);
+            int strokes = 0;
+            while (_board && Length() > _board->_sliceableObject->FinishLine && strokes <= kMostStrokes) {
+                const std::vector<ShownStroke> shown = WatchHand(5);
+                ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << where;
+                strokes += Copy(shown);
             }
-            for (const auto& [path, seconds] : strokes) {
-                const float z = _board ? _board->Object().Position().z : 0;
-                Drag(path, static_cast<int>(seconds / Playtest::kFrameSeconds));
-                RunSeconds(0.3);
-                // The first push moves the board along the blade only, as the hand that shows it does.
-                if (cut == 0 && &path == &strokes.front().first) {
-                    EXPECT_NEAR(_board->Object().Position().z, z, 0.01f);
-                }
-            }
+            EXPECT_LE(strokes, kMostStrokes) << where;
+            EXPECT_EQ(RunToOutcome(3), true) << where;
         }
-        EXPECT_EQ(RunToOutcome(3), true) << window.y;
     }
 }
 
-TEST_F(TableSawTest, TheHintComesBackAfterALetGoUntilTwoCutsHaveBeenMade) {
-    Begin(Ja);
-    const auto shown = [] { return Scenes::FindObject("TutorialHand") != nullptr; };
-    RunSeconds(0.5);
-    EXPECT_TRUE(shown());
-    const float whole = Length();
-    Drag({{600, 800}, {400, 800}, {400, 1400}}, 20);
-    const float once = Length();
-    EXPECT_LT(once, whole);
-    EXPECT_FALSE(shown());
-    RunSeconds(0.8);
-    EXPECT_FALSE(shown()) << "the player gets a moment first";
-    RunSeconds(0.8);
-    EXPECT_TRUE(shown());
-
-    Drag({{600, 1400}, {600, 800}, {400, 800}, {400, 1400}}, 20);
-    EXPECT_LT(Length(), once);
-    RunSeconds(2);
-    EXPECT_FALSE(shown());
+TEST_F(TableSawTest, AfterALetGoTheHandComesBackWithTheStrokeTheBoardNeedsAndThatStrokeDoesIt) {
+    enum class Needs { Push, DrawBack, Slide };
+    struct Case {
+        const char* board;
+        std::vector<Vector2> drag;
+        Needs needs;
+    };
+    for (const auto& [board, drag, needs] : {
+             Case{"whole, drawn right back", {{600, 1000}, {600, 600}}, Needs::Push},
+             Case{"pushed through as far as it goes", {{600, 600}, {600, 1600}}, Needs::DrawBack},
+             Case{"cut and drawn back", {{600, 600}, {600, 1000}, {600, 600}}, Needs::Slide},
+             Case{"cut and at the fence", {{600, 600}, {600, 1000}, {600, 600}, {400, 600}}, Needs::Push},
+         }) {
+        Begin(Ja);
+        Drag(drag);
+        const float length = Length();
+        RunSeconds(0.8);
+        EXPECT_EQ(Scenes::FindObject("TutorialHand"), nullptr) << "the player gets a moment first";
+        const std::vector<ShownStroke> shown = WatchHand(1);
+        ASSERT_FALSE(shown.empty()) << board;
+        const Vector2 way = shown.front().path.back() - shown.front().path.front();
+        Copy({shown.front()});
+        switch (needs) {
+            case Needs::Push:
+                EXPECT_GT(way.y, 100) << board;
+                EXPECT_LT(Length(), length - 0.1f) << board;
+                break;
+            case Needs::DrawBack:
+                EXPECT_LT(way.y, -100) << board;
+                // From where it can slide to the fence.
+                EXPECT_LT(_board->Object().Position().x, SliceObjectController::kBladeX) << board;
+                break;
+            case Needs::Slide:
+                EXPECT_LT(way.x, -50) << board;
+                EXPECT_LT(_board->RoomToFence(), 0.01f) << board;
+                break;
+        }
+    }
 }
 
 TEST_F(TableSawTest, CuttingThroughTheHandFailsAndEarnsAPlaster) {
