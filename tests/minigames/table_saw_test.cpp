@@ -1,9 +1,7 @@
 #include "content/table_saw/saw_models.h"
 #include "core/framework/touch_hint.h"
 #include "core/managers/game_data_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/app/screen.h"
-#include "engine/canvas/rect_transform.h"
 #include "engine/geometry/mesh_tools.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -39,64 +37,6 @@ protected:
         _playtest->Step();
     }
 
-    /// What the hand showed of one stroke: where it was on each frame while pressed, and the frames it then stayed
-    /// lifted.
-    struct ShownStroke {
-        std::vector<Vector2> path;
-        int liftedFrames = 0;
-    };
-
-    /// Watches the hand on the screen, as a player would, for one round of what it shows: from when it shows, within
-    /// `waitSeconds`, until it starts over or hides. Nothing when it does not show.
-    std::vector<ShownStroke> WatchHand(double waitSeconds) {
-        constexpr double kLongestRound = 20;
-        const auto hand = [] { return Scenes::FindObject("TutorialHand"); };
-        std::vector<ShownStroke> strokes;
-        if (!RunUntil([&] { return hand() != nullptr; }, waitSeconds)) return strokes;
-        bool wasPressed = false;
-        for (long frame = std::lround(kLongestRound / Playtest::kFrameSeconds); frame > 0 && hand(); --frame) {
-            const bool pressed = hand()->Require<Animator>().CurrentState() == "Drag";
-            const Vector2 at = ScreenPosition(*hand());
-            if (pressed && !wasPressed) {
-                strokes.push_back({{at}});
-            } else if (pressed) {
-                strokes.back().path.push_back(at);
-            } else if (wasPressed) {
-                // The finger lifts where the hand does; a stroke that the hand has shown already begins the next round.
-                strokes.back().path.push_back(at);
-                const auto same = [](Vector2 a, Vector2 b) { return glm::distance(a, b) < 3; };
-                const ShownStroke &first = strokes.front(), &last = strokes.back();
-                if (strokes.size() > 1 && same(first.path.front(), last.path.front()) &&
-                    same(first.path.back(), last.path.back())) {
-                    strokes.pop_back();
-                    return strokes;
-                }
-            } else if (!strokes.empty()) {
-                ++strokes.back().liftedFrames;
-            }
-            wasPressed = pressed;
-            _playtest->Step();
-        }
-        // Cut short.
-        if (wasPressed) strokes.pop_back();
-        return strokes;
-    }
-
-    /// Does what the hand showed, at its pace. How many strokes that was.
-    int Copy(const std::vector<ShownStroke>& strokes) {
-        for (const ShownStroke& stroke : strokes) {
-            Input::Feed::FingerDown(0, stroke.path.front());
-            _playtest->Step();
-            for (std::size_t frame = 1; frame < stroke.path.size(); ++frame) {
-                Input::Feed::FingerMove(0, stroke.path[frame]);
-                _playtest->Step();
-            }
-            Input::Feed::FingerUp(0);
-            RunSeconds(stroke.liftedFrames * Playtest::kFrameSeconds);
-        }
-        return static_cast<int>(strokes.size());
-    }
-
     Handle<SliceObjectController> _board;
     Handle<SliceHandler> _blade;
     std::vector<MeshPtr> _offcuts;
@@ -119,7 +59,7 @@ TEST_F(TableSawTest, APlayerWhoDoesWhatTheHandShowsEachTimeItShowsWinsEverySawLe
             while (_board && Length() > _board->_sliceableObject->FinishLine && strokes <= kMostStrokes) {
                 const std::vector<ShownStroke> shown = WatchHand(5);
                 ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << where;
-                strokes += Copy(shown);
+                strokes += CopyHand(shown);
             }
             EXPECT_LE(strokes, kMostStrokes) << where;
             EXPECT_EQ(RunToOutcome(3), true) << where;
@@ -148,7 +88,7 @@ TEST_F(TableSawTest, AfterALetGoTheHandComesBackWithTheStrokeTheBoardNeedsAndTha
         const std::vector<ShownStroke> shown = WatchHand(1);
         ASSERT_FALSE(shown.empty()) << board;
         const Vector2 way = shown.front().path.back() - shown.front().path.front();
-        Copy({shown.front()});
+        CopyHand({shown.front()});
         switch (needs) {
             case Needs::Push:
                 EXPECT_GT(way.y, 100) << board;
