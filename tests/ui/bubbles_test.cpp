@@ -33,8 +33,8 @@ bool Overlaps(const Circle& circle, const Rect& box) {
     return glm::distance(glm::clamp(circle.middle, box.min, box.max), circle.middle) < circle.radius;
 }
 
-/// The pieces being played, by the names the games give them: the pop-it's toy, which fills much of the screen.
-constexpr const char* kThings[] = {"Toy"};
+/// The pieces being played, by the names the games give them.
+constexpr const char* kThings[] = {"Toy", "Produce", "Duck", "Workpiece"};
 
 /// Where a thing of the level's scene shows, meshes and all: the box around the corners of its box in the world.
 std::optional<Rect> ShownBox(const SceneObject& thing) {
@@ -57,8 +57,8 @@ std::optional<Rect> ShownBox(const SceneObject& thing) {
     return box;
 }
 
-/// Levels with a game's own bar and a hint, the table saw, whose hint pushes the log where a key bubble sat, and the
-/// pop-it, whose toy fills much of the screen.
+/// Levels with a game's own bar and a hint, the table saw, whose hint pushes the log where a key bubble sat, and games
+/// whose pieces fill much of the screen.
 class BubblesTest : public PlaytestFixture, public WithParamInterface<LevelIDs> {
 protected:
     static std::optional<Circle> Bubble(const char* name) {
@@ -123,7 +123,9 @@ TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BubblesTest, Values(LevelIDs::Pg, LevelIDs::Fa, LevelIDs::Jb, LevelIDs::Gb, LevelIDs::Gc),
+INSTANTIATE_TEST_SUITE_P(, BubblesTest,
+                         Values(LevelIDs::Pg, LevelIDs::Fa, LevelIDs::Jb, LevelIDs::Gb, LevelIDs::Gc, LevelIDs::Mc,
+                                LevelIDs::Ba, LevelIDs::Pd),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace
