@@ -40,6 +40,7 @@ constexpr const char* kThings[] = {"Toy", "Produce", "Duck", "Workpiece"};
 std::optional<Rect> ShownBox(const SceneObject& thing) {
     Bounds world;
     for (const MeshRenderer* mesh : thing.GetAllInChildren<MeshRenderer>()) {
+        if (!mesh->IsEnabled()) continue;
         world.Include(mesh->WorldBounds().min);
         world.Include(mesh->WorldBounds().max);
     }
