@@ -67,6 +67,8 @@ TEST_F(CommandsTest, WhatCannotWorkGetsOneClearLineAndStatusTwo) {
          "latin.json is not UTF-8 text: a bad byte at line 2, column 3"},
         {"echo '{\"ConfigID\": yes}' >word.json && fiddlebox --config word.json",
          "word.json is not JSON: invalid literal at line 1, column 14"},
+        {"echo '{\"InterstitialShowGap\":\n 1e400}' >huge.json && fiddlebox --config huge.json",
+         "huge.json holds a number beyond the range of a double at line 2, column 2"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY fiddlebox --data-dir new", "no display"},
         {"MESA_GLES_VERSION_OVERRIDE=2.0 fiddlebox-playtest --render", "OpenGL ES 3.0"},
         {"cp \"$PROGRAMS/fiddlebox-playtest\" lonely && $EMULATOR ./lonely --seconds 1", "missing asset"},
@@ -95,6 +97,14 @@ TEST_F(CommandsTest, TheSameSeedRepeatsARunAndASecondRunGoesOnFromTheFirst) {
     EXPECT_EQ(play("")["trace_hash"], first["trace_hash"]);
     EXPECT_NE(play("--seed 2")["trace_hash"], first["trace_hash"]);
     EXPECT_EQ(play("--data-dir saves")["levels"][0]["index"], 1);
+}
+
+TEST_F(CommandsTest, TheClockStepsAsSlowlyAsTheFramesAskAndTheBotStillWins) {
+    ASSERT_EQ(Shell("fiddlebox-playtest --fps 10 --seconds 3 --report report.json").status, 0);
+    EXPECT_EQ(nlohmann::json::parse(Read("report.json"))["frames"], 30);
+    ASSERT_EQ(Shell("fiddlebox-playtest --fps 10 --bot win --level Aa --report report.json").status, 0);
+    EXPECT_EQ(nlohmann::json::parse(Read("report.json"))["levels"][0]["success"], true);
+    EXPECT_EQ(Shell("fiddlebox-playtest --fps 0").status, 2);
 }
 
 TEST_F(CommandsTest, TheWorkbenchDrawsWithoutErrors) {

@@ -165,3 +165,11 @@ TEST(Slicing, AHundredCutsLeaveAClosedMeshThatHasNotGrown) {
 }
 
 }  // namespace
+
+TEST(Segments, APointIsAsFarAsTheNearestPointOfTheSegment) {
+    const Vector2 from{0, 0}, to{4, 0};
+    const std::pair<Vector2, float> cases[] = {{{2, 3}, 3}, {{-3, 4}, 5}, {{7, -4}, 5}, {{1, 0}, 0}};
+    for (const auto& [point, distance] : cases) EXPECT_FLOAT_EQ(Math::DistanceToSegment(point, from, to), distance);
+    // A segment of one point, such as a side between two equal corners.
+    EXPECT_FLOAT_EQ(Math::DistanceToSegment({3, 4}, from, from), 5);
+}

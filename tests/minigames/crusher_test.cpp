@@ -74,8 +74,8 @@ TEST_F(CrusherTest, TheBarCountsInFivesAndAHandAsksForTheTapAfterTwentyCrushesWh
     EXPECT_TRUE(handShown());
     Stroke();
     EXPECT_FALSE(handShown());
-    RunSeconds(0.5);
-    EXPECT_FALSE(Game().IsPlayable());
+    RunSeconds(3);
+    EXPECT_THAT(_completions, testing::ElementsAre(true));
 }
 
 TEST_F(CrusherTest, ItemsComeRoundUntilTheyHaveGivenEnoughCrushes) {

@@ -83,6 +83,39 @@ TEST_F(ExtractionTest, APlayerWhoDoesWhatTheHandShowsClearsEachLevelInAFewStroke
     }
 }
 
+TEST_F(ExtractionTest, TheToolRestsAtTheFootOfTheNextLaneWithoutTheHand) {
+    for (const LevelIDs level : {Ma, Mc}) {
+        StartLevel(level);
+        Scenes::Find<TouchHint>()->Object().SetActive(false).Destroy();
+        // All but the rightmost seed of the first part.
+        std::vector<Handle<ASMR_ExtractingPieceBehaviour>> seeds = Part(0).PartPieces;
+        std::ranges::sort(seeds, {}, [](const auto& seed) { return seed->Object().Position().x; });
+        const float last = seeds.back()->Object().Position().x;
+        ASSERT_GT(last - Tool().initTransform->Position().x, 0.2f) << EnumName(level);
+        seeds.pop_back();
+        for (const auto& seed : seeds) seed->OnTriggerEnter(Tool().Object().Require<BoxCollider>());
+        RunSeconds(0.1);
+        EXPECT_NEAR(Tool().initTransform->Position().x, last, 0.1f) << EnumName(level);
+    }
+}
+
+TEST_F(ExtractionTest, TheHandsStrokeTakesTheToolAsFarAtAnyFrameRate) {
+    std::vector<float> reaches;
+    for (const double fps : kFrameRates) {
+        StartLevel(Ma);
+        const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
+        const Vector2 from(Camera::Main()->WorldToScreenPoint(hand.FromObject->Position()));
+        Input::Feed::FingerDown(0, from);
+        RunSeconds(0.3, 1 / fps);
+        const Vector3 start = Tool().Object().Position();
+        Stroke(from, Vector2(Camera::Main()->WorldToScreenPoint(hand.ToObject->Position())), hand.Time, 1 / fps);
+        reaches.push_back(glm::distance(start, Tool().Object().Position()));
+        Input::Feed::FingerUp(0);
+    }
+    // The tool moves only as the finger does, so it ends a little nearer the finger when the steps are coarse.
+    EXPECT_THAT(reaches, testing::Each(testing::FloatNear(reaches[0], 0.04f * reaches[0])));
+}
+
 TEST_F(ExtractionTest, TheLastSeedPutsAToolStillHeldAway) {
     StartLevel(Mc);
     Input::Feed::FingerDown(0, {540, 900});

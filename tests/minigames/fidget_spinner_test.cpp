@@ -1,6 +1,10 @@
+#include "core/framework/easy_tutorial_handler.h"
 #include "engine/app/screen.h"
 #include "engine/audio/audio_source.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/text.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
 #include "support/playtest_fixture.h"
 #include "ui/panels/game_panel_ui.h"
@@ -57,6 +61,41 @@ TEST_F(FidgetSpinnerTest, ItFollowsAMouseEitherWayAndCoastsToAWinOrRunsPastTheZo
         RunSeconds(1.5);
         EXPECT_THAT(_results, testing::ElementsAre(won)) << radiansPerStep << " until " << releaseAt;
     }
+}
+
+TEST_F(FidgetSpinnerTest, ItsNumberIsItsFillAndItsZoneIsJudgedAsTheNumberReads) {
+    Begin();
+    CircleUntil(0.5f, 0.12f);
+    const BarElements& shown = _bar->FidgetCanvas;
+    EXPECT_EQ(shown.Amount->text, fmt::format("{}%", std::lround(shown.Bar->fillAmount * 100)));
+
+    // The zone of 60 to 90 percent.
+    const AngularVelocityBarBehaviour::BetweenValues zone{0.6f, 0.9f};
+    const std::tuple<float, bool, bool, bool> cases[] = {{0.5949f, false, false, false},
+                                                         {0.5951f, true, true, false},
+                                                         {0.9049f, true, true, false},
+                                                         {0.9051f, true, false, true}};
+    for (const auto& [fill, reached, green, red] : cases) {
+        EXPECT_EQ(std::tuple(zone.WithinRange(fill), zone.OnGreenArea(fill), zone.OnRedArea(fill)),
+                  std::tuple(reached, green, red))
+            << fill;
+    }
+}
+
+TEST_F(FidgetSpinnerTest, TheHandsSwipeSpinsItAsFastAtAnyFrameRate) {
+    std::vector<float> speeds;
+    for (const double fps : kFrameRates) {
+        Begin();
+        const auto& swipe = Scenes::Find<EasyTutorialHandler>()->_tutorialPhases.at(0);
+        const auto seen = [](const Handle<SceneObject>& point) {
+            return Vector2(Camera::Main()->WorldToScreenPoint(point->Position()));
+        };
+        Stroke(seen(swipe.FromObject), seen(swipe.ToObject), swipe.Time, 1 / fps);
+        speeds.push_back(std::abs(Speed()));
+        Input::Feed::FingerUp(0);
+    }
+    // Where a coarse step crosses the middle of the screen, its whole movement counts one way.
+    EXPECT_THAT(speeds, testing::Each(testing::FloatNear(speeds[0], 0.15f * speeds[0])));
 }
 
 TEST_F(FidgetSpinnerTest, AStillFingerBrakesAndStoppingShortIsNoResult) {

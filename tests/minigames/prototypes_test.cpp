@@ -7,6 +7,7 @@
 #include "minigames/ball_pit/ball_pit_controller.h"
 #include "minigames/ball_pit/ball_pit_manager.h"
 #include "minigames/zen_garden/sand_tracks.h"
+#include "minigames/zen_garden/zen_rake_controller.h"
 #include "playtest/sight.h"
 #include "support/engine_fixture.h"
 #include "support/playtest_fixture.h"
@@ -50,6 +51,29 @@ TEST_F(PrototypesTest, TheRakeStaysInItsBedAndLeavesFurrows) {
     const SceneObject& rake = Named("Rake");
     EXPECT_THAT(rake.Position(), IsNear(Vector3(1, 0, -1.2f), 0.01f));
     EXPECT_THAT(rake.Forward(), IsNear(Math::Normalized(Named("Target").Position() - rake.Position()), 0.01f));
+}
+
+TEST_F(PrototypesTest, TheRakeKeepsUpAndTheLookGlidesAsFarAtAnyFrameRate) {
+    std::vector<float> rakeTrails, glides;
+    for (const double fps : kFrameRates) {
+        StartScene("zen-garden");
+        const auto& rake = *Scenes::Find<Assets::MiniGame::ZenGarden::ZenRakeController>();
+        Stroke({540, 700}, {540, 1000}, 0.5, 1 / fps);
+        rakeTrails.push_back(glm::distance(rake.CharacterModel->Position(), rake._targetPosWithoutLerp->Position()));
+        Input::Feed::FingerUp(0);
+        RunSeconds(0.1, 1 / fps);
+
+        const Vector2 button = ScreenPointOf(Named("LookAroundButton"));
+        Swipe(button, button, 1);
+        const SceneObject& camera = Camera::Main()->Object();
+        Stroke({300, 900}, {500, 900}, 0.2, 1 / fps);
+        Input::Feed::FingerUp(0);
+        const Vector3 atRelease = camera.Position();
+        RunSeconds(1.5, 1 / fps);
+        glides.push_back(glm::distance(atRelease, camera.Position()));
+    }
+    EXPECT_THAT(rakeTrails, testing::Each(testing::Lt(0.01f)));
+    EXPECT_THAT(glides, testing::Each(testing::FloatNear(glides[0], 0.1f * glides[0])));
 }
 
 TEST_F(PrototypesTest, LookingAroundOrbitsGlidesOutAndLeavesTheRakeAlone) {

@@ -84,6 +84,19 @@ TEST_F(SanderTest, TheStepIsSlowInContactAndQuickAfterIt) {
     EXPECT_TRUE(Controller().IsInPlay());
 }
 
+TEST_F(SanderTest, AFastPushTakesTheObjectAsFarAtAnyFrameRate) {
+    // 1500 pixels a second, beyond the cap even at 60 frames a second.
+    std::vector<float> depths;
+    for (const double fps : kFrameRates) {
+        StartLevel(Aa);
+        const float start = Depth();
+        Stroke({540, 300}, {540, 1500}, 0.8, 1 / fps);
+        depths.push_back(Depth() - start);
+        Input::Feed::FingerUp(0);
+    }
+    EXPECT_THAT(depths, testing::Each(testing::FloatNear(depths[0], 1e-3f)));
+}
+
 TEST_F(SanderTest, GoingRedFailsAtTheReleaseEvenAfterPullingBack) {
     StartLevel(Aa);
     Press();
@@ -136,14 +149,33 @@ TEST_F(SanderTest, OnePushAsTheHandShowsItWinsOnEveryShapeOfScreen) {
             const Vector2 from = seen(phases[first].FromObject), to = seen(phases[last].ToObject);
             const int frames = static_cast<int>((phases[first].Time + (first == last ? 0 : phases[last].Time)) /
                                                 Playtest::kFrameSeconds);
-            Input::Feed::FingerDown(0, from);
-            for (int frame = 1; frame <= frames; ++frame) {
+            // A player who has seen the hand once does the same push for every object of the level.
+            const auto inPlay = [] {
+                const auto* controller = Scenes::Find<ObjectController>();
+                return controller && controller->IsInPlay();
+            };
+            while (RunUntil(inPlay, 2)) {
+                RunSeconds(0.2);
+                Input::Feed::FingerDown(0, from);
+                for (int frame = 1; frame <= frames; ++frame) {
+                    _playtest->Step();
+                    Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / frames));
+                }
                 _playtest->Step();
-                Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / frames));
+                Input::Feed::FingerUp(0);
+                _playtest->Step();
             }
-            _playtest->Step();
-            EXPECT_TRUE(Bar().IsSafe) << EnumName(level) << " at " << window.y;
-            Input::Feed::FingerUp(0);
+            EXPECT_EQ(RunToOutcome(5), true) << EnumName(level) << " at " << window.y;
+        }
+    }
+}
+
+TEST_F(SanderTest, OneCopyOfTheTracedHandWinsTheForwardSandersAndTheEater) {
+    for (const glm::ivec2& window : {glm::ivec2{540, 720}, {540, 1260}}) {
+        for (const LevelIDs level : {Aa, Ka}) {
+            const Options game{.size = window, .level = level};
+            StartScript(game, CopyGesture(TraceHand(game)));
+            EXPECT_EQ(RunToOutcome(8), true) << EnumName(level) << " at " << window.y;
         }
     }
 }

@@ -42,21 +42,14 @@ TEST_F(ShredderTest, EveryLevelIsWonByTouchAlone) {
 }
 
 TEST_F(ShredderTest, ADragTakesTheThingAsFarAtAnyFrameRate) {
-    constexpr float kPixelsPerSecond = 600;
     std::vector<float> heights;
-    for (const double frameSeconds : {1.0 / 60, 1.0 / 30}) {
+    for (const double fps : kFrameRates) {
         StartLevel(Fa);
-        Vector2 finger{540, 1500};
-        Input::Feed::FingerDown(0, finger);
-        _playtest->Step(frameSeconds);
-        for (long frame = std::lround(0.5 / frameSeconds); frame > 0; --frame) {
-            Input::Feed::FingerMove(0, finger -= Vector2(0, kPixelsPerSecond * frameSeconds));
-            _playtest->Step(frameSeconds);
-        }
+        Stroke({540, 1500}, {540, 1200}, 0.5, 1 / fps);
         heights.push_back(Thing().Object().Position().y);
         Input::Feed::FingerUp(0);
     }
-    EXPECT_NEAR(heights[0], heights[1], 0.01f);
+    EXPECT_THAT(heights, testing::Each(testing::FloatNear(heights[0], 0.01f)));
 }
 
 TEST_F(ShredderTest, PushingTooFarFailsAndOnlyTheBasicEditionCarriesTheHurtOver) {
@@ -159,6 +152,30 @@ TEST_F(ShredderTest, OneStraightDragFromTheHandWinsEveryStageOnEveryShapeOfScree
                 Input::Feed::FingerUp(0);
             }
             EXPECT_EQ(RunToOutcome(5), true) << EnumName(level) << " at " << window.y;
+        }
+    }
+}
+
+TEST_F(ShredderTest, AScriptThatDoesWhatTheTracedHandShowsWinsAtEverySmoothing) {
+    for (const int smoothness : {10, 15, 20, 30}) {
+        for (const auto& [level, window] : {std::pair{Fa, glm::ivec2{540, 960}}, {Oa, {540, 720}}, {Fa, {540, 1260}}}) {
+            const Options game{
+                .config = ConfigWith({{"ShredderSmoothness", smoothness}}), .size = window, .level = level};
+            const std::vector<HandMovement> hand = TraceHand(game);
+            SCOPED_TRACE(fmt::format("{} at {}, smoothness {}", EnumName(level), window.y, smoothness));
+            ASSERT_THAT(hand, testing::SizeIs(3));
+            EXPECT_EQ(hand[0].action, "press");
+            EXPECT_EQ(hand[1].action, "drag");
+            EXPECT_EQ(hand[2].action, "lift");
+            EXPECT_TRUE(hand[2].loop);
+            StartScript(game, CopyGesture(hand));
+            // The hand shows the extended edition's first stage, which scores when it is won.
+            if (level == Oa) {
+                EXPECT_TRUE(RunUntil([] { return LevelManager::Session()->Score() > 0; }, 10));
+            } else {
+                EXPECT_EQ(RunToOutcome(10), true) << CopyGesture(hand);
+            }
+            std::filesystem::remove(game.config);
         }
     }
 }

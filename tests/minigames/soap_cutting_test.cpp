@@ -48,6 +48,20 @@ TEST_F(SoapCuttingTest, AFastDragIsCappedAndTheKnifeKeepsToItsPath) {
     EXPECT_LE(KnifeZ(), _level->_knife->_maxZ);
 }
 
+TEST_F(SoapCuttingTest, AFastDragTakesTheKnifeAsFarAtAnyFrameRate) {
+    // 2000 pixels a second, beyond the cap even at 60 frames a second.
+    std::vector<float> travels;
+    for (const double fps : kFrameRates) {
+        StartLevel(Ha);
+        _level = Scenes::Find<Soap_LevelData>();
+        const float start = KnifeZ();
+        Stroke({540, 1500}, {540, 900}, 0.3, 1 / fps);
+        travels.push_back(start - KnifeZ());
+        Input::Feed::FingerUp(0);
+    }
+    EXPECT_THAT(travels, testing::Each(testing::FloatNear(travels[0], 1e-3f)));
+}
+
 TEST_F(SoapCuttingTest, BackingOffLeavesTheCutUntilTheKnifeReturns) {
     Begin();
     Pull(-20, 20);

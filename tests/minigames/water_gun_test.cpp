@@ -73,6 +73,19 @@ TEST_F(WaterGunTest, ADragRightAndUpMovesAndTiltsTheGunWithinItsLimits) {
     EXPECT_THAT(Vector2(gun._object->EulerAngles().y, gun._object->EulerAngles().z), IsNear(Vector2(7.5f, 20), 1e-2f));
 }
 
+TEST_F(WaterGunTest, TheGunTrailsTheFingerNoFurtherAtAnyFrameRate) {
+    std::vector<float> trails;
+    for (const double fps : kFrameRates) {
+        StartLevel(LevelIDs::Ba);
+        RunSeconds(1);
+        const WaterGunController& gun = *Scenes::Find<WaterGunController>();
+        Stroke({300, 700}, {800, 700}, 0.5, 1 / fps);
+        trails.push_back(glm::distance(gun._object->Position(), gun._targetPosWithoutLerp->Position()));
+        Input::Feed::FingerUp(0);
+    }
+    EXPECT_THAT(trails, testing::Each(testing::Le(trails[0] * 1.1f)));
+}
+
 TEST_F(WaterGunTest, PlainSeparateSweepsFinishTheDuck) {
     StartLevel(LevelIDs::Ba);
     RunSeconds(1);
@@ -98,10 +111,10 @@ TEST_F(WaterGunTest, PlainSeparateSweepsFinishTheDuck) {
 
 using WaterGunBarTest = EngineFixture;
 
-TEST_F(WaterGunBarTest, AFullBarKeepsTheFigureThatFilledIt) {
+TEST_F(WaterGunBarTest, ItReadsItsFillAndAFullBarStaysFull) {
     const CleaningSanderCanvasBar::CanvasElements bar{NewObject().Add<Text>(), NewObject().Add<Image>()};
     bar.Bar->fillAmount = 0;
-    for (const auto& [value, text] : {std::pair{0.45f, "45%"}, {1.025f, "102%"}, {1.5f, "102%"}}) {
+    for (const auto& [value, text] : {std::pair{0.45f, "45%"}, {1.025f, "100%"}, {0.5f, "100%"}}) {
         bar.Show(value);
         EXPECT_EQ(bar.Amount->text, text);
     }

@@ -2,7 +2,10 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
+#include <regex>
 
+#include "engine/base/log.h"
 #include "engine/storage/settings.h"
 #include "platform/local/journal.h"
 #include "services/maravex/analytics/analytic_manager.h"
@@ -123,31 +126,56 @@ TEST_F(AnalyticsTest, AJournalStaysWithinItsCapAndItsLinesStayJson) {
     EXPECT_THAT(JournalLines("test"), Not(IsEmpty()));
 }
 
-TEST_F(AnalyticsTest, AJournalOnAFullDiskKeepsWholeLinesAndGoesOnWhenThereIsRoomAgain) {
+TEST_F(AnalyticsTest, ALineThatAKilledGameLeftUnfinishedIsCutOff) {
+    std::filesystem::create_directories(Journal::PathOf("test").parent_path());
+    std::ofstream(Journal::PathOf("test")) << R"({"kind": "before"})" << '\n' << R"({"kind": "cu)";
+    Journal("test").Write("after");
+    std::vector<std::string> kinds;
+    for (const Json& line : JournalLines("test")) kinds.push_back(line["kind"]);
+    EXPECT_THAT(kinds, ElementsAre("before", "after"));
+}
+
+TEST_F(AnalyticsTest, AJournalAndTheLogOnAFullDiskKeepWholeLinesAndGoOnWhenThereIsRoomAgain) {
     const auto fill = [](std::uintmax_t bytes) {
         const rlimit limit{.rlim_cur = bytes, .rlim_max = RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
     };
-    const pid_t child = Fork([&] {
+    const std::regex kWholeLogLine(R"([0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\.[0-9]{3} [IWE] .*)");
+    for (const bool isLog : {false, true}) {
+        const std::filesystem::path file = isLog ? _dataDirectory / "fiddlebox.log" : Journal::PathOf("test");
+        const pid_t child = Fork([&] {
+            Restart();
+            std::signal(SIGXFSZ, SIG_IGN);
+            Journal journal("test");
+            const auto write = [&](const char* kind) { isLog ? Log::Info("{}", kind) : journal.Write(kind); };
+            write("before");
+            // Room for part of the next line only.
+            fill(std::filesystem::file_size(file) + 20);
+            for (const char* kind : {"cut", "dropped"}) write(kind);
+            fill(RLIM_INFINITY);
+            RunSeconds(1.5);
+            write("after");
+            // The log cannot tell of itself; a journal tells the log.
+            return TakeWarnings().size() == (isLog ? 0u : 1u);
+        });
+        int status = -1;
+        waitpid(child, &status, 0);
+        EXPECT_EQ(status, 0) << file;
+        std::vector<std::string> kinds;
+        std::ifstream lines(file);
+        for (std::string line; std::getline(lines, line);) {
+            if (!isLog) {
+                kinds.push_back(Json::parse(line)["kind"]);
+                continue;
+            }
+            EXPECT_TRUE(std::regex_match(line, kWholeLogLine)) << line;
+            for (const char* kind : {"before", "cut", "dropped", "after"}) {
+                if (line.ends_with(std::string(" I ") + kind)) kinds.push_back(kind);
+            }
+        }
+        EXPECT_THAT(kinds, ElementsAre("before", "after")) << file;
         Restart();
-        std::signal(SIGXFSZ, SIG_IGN);
-        Journal journal("test");
-        journal.Write("before");
-        // Room for part of the next line only.
-        fill(std::filesystem::file_size(Journal::PathOf("test")) + 20);
-        for (const char* kind : {"cut", "dropped"}) journal.Write(kind);
-        fill(RLIM_INFINITY);
-        RunSeconds(1.5);
-        journal.Write("after");
-        return TakeWarnings().size() == 1;
-    });
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
-    Restart();
-    std::vector<std::string> kinds;
-    for (const Json& line : JournalLines("test")) kinds.push_back(line["kind"]);
-    EXPECT_THAT(kinds, ElementsAre("before", "after"));
+    }
 }
 
 }  // namespace

@@ -71,6 +71,22 @@ TEST_F(BootTest, AGameThatEntersNothingIsAnnouncedByTheStartTracker) {
     EXPECT_FALSE(Scenes::FindObject("StartTracker"));
 }
 
+TEST_F(BootTest, AFolderWhereAFileOfTheDataFolderShouldBeIsToldOnceAndTheGamePlays) {
+    for (const char* name : {"fiddlebox.log", "journals/app_analytics.jsonl", "journals/game_analytics.jsonl",
+                             "journals/app_events.jsonl", "journals/attribution.jsonl", "journals/pixel.jsonl"}) {
+        const std::filesystem::path inTheWay = _dataDirectory / name;
+        std::filesystem::remove(inTheWay);
+        std::filesystem::create_directories(inTheWay / "in the way");
+        TakeWarnings();
+        Restart();
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return Scenes::Active().Name() == "Main"; })) << name;
+        RunSeconds(3);
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr(inTheWay.string() + ": Is a directory")).Times(1)) << name;
+        std::filesystem::remove_all(inTheWay);
+    }
+}
+
 TEST_F(BootTest, DaysAreCountedByTheCalendar) {
     Boot();
     Background(3600);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/config/game_config.h"
 #include "engine/net/web.h"
 #include "engine/storage/settings.h"
@@ -97,6 +99,8 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
     const std::pair<std::string, const char*> cases[] = {
         {"<html>", "not JSON"},
         {"[1]", "not a JSON object"},
+        {R"({"InterstitialShowGap": 1e400})", "a number beyond the range of a double at line 1, column 25"},
+        {"{\"Level\": -" + std::string(5000, '9') + "}", "a number beyond the range of a double at line 1, column 11"},
         {std::string(200000, '[') + std::string(200000, ']'), "not a JSON object"},
         {Json{{"Padding", std::string(1 << 20, 'x')}}.dump(), "larger than"}};
     for (const auto& [document, reason] : cases) {
@@ -117,12 +121,33 @@ TEST_F(RemoteConfigTest, ABadDocumentIsAFailedFetchAndLeavesTheCache) {
     }
 }
 
-TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenLeavesNoDraftBehind) {
+TEST_F(RemoteConfigTest, ACacheThatCannotBeWrittenIsToldOnceAndLeavesNoDraftBehind) {
     std::filesystem::create_directories(_dataDirectory / "remote_config_cache.json" / "in the way");
     Boot(WriteConfig(R"({"UseGameSound": true})"));
-    EXPECT_THAT(_fetchResults, ElementsAre(true));
-    EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("cannot be cached")));
+    Background(60);
+    Settle();
+    EXPECT_THAT(_fetchResults, ElementsAre(true, true));
+    EXPECT_THAT(TakeWarnings(),
+                Contains(HasSubstr("cannot be cached: " + (_dataDirectory / "remote_config_cache.json").string() +
+                                   ": Is a directory"))
+                    .Times(1));
     EXPECT_FALSE(std::filesystem::exists(_dataDirectory / "remote_config_cache.json.new"));
+}
+
+TEST_F(RemoteConfigTest, ACacheThatCannotBeReadIsSetAsideAndTheGamePlays) {
+    const std::filesystem::path cache = _dataDirectory / "remote_config_cache.json";
+    for (const char* document : {R"({"UseGameSound": -1e309})", R"({"UseGameSound": tru)"}) {
+        Restart();
+        TakeWarnings();
+        std::ofstream(cache) << document;
+        Boot("none");
+        EXPECT_THAT(TakeWarnings(), Contains(HasSubstr("set aside as " + cache.string() + ".damaged")));
+        EXPECT_FALSE(std::filesystem::exists(cache));
+        EXPECT_EQ(Scenes::Active().Name(), "Main");
+    }
+    Restart();
+    Boot("none");
+    EXPECT_THAT(TakeWarnings(), Not(Contains(HasSubstr("cached"))));
 }
 
 TEST_F(RemoteConfigTest, AValueOfTheWrongTypeReadsAsItsDefault) {

@@ -1,7 +1,13 @@
 #include "support/playtest_fixture.h"
 
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <fstream>
+
 #include "core/managers/mini_game_system_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/app/assets.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "platform/ads/consent_sdk.h"
@@ -29,7 +35,11 @@ void PlaytestFixture::Start(PlaytestOptions options) {
 }
 
 void PlaytestFixture::StartLevel(LevelIDs level, BotKind bot) {
-    Start({.game = {.level = level}, .bot = bot});
+    StartPlaying({.game = {.level = level}, .bot = bot});
+}
+
+void PlaytestFixture::StartPlaying(PlaytestOptions options) {
+    Start(std::move(options));
     // Answered beforehand, so that no dialog lies between a test's touches and the level.
     ConsentSdk::Get().Grant();
     const Handle<MiniGameManager>& game = MiniGameSystemManager::CurrentMiniGameManager;
@@ -43,8 +53,8 @@ void PlaytestFixture::StartScene(const std::string& scene, BotKind bot) {
     RunSeconds(0.1);
 }
 
-void PlaytestFixture::RunSeconds(double seconds) {
-    RunUntil([] { return false; }, seconds);
+void PlaytestFixture::RunSeconds(double seconds, double frameSeconds) {
+    for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) _playtest->Step(frameSeconds);
 }
 
 bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSeconds) {
@@ -66,6 +76,16 @@ void PlaytestFixture::Drag(const std::vector<Vector2>& path, int framesEach) {
     }
     Input::Feed::FingerUp(0);
     _playtest->Step();
+}
+
+void PlaytestFixture::Stroke(Vector2 from, Vector2 to, double seconds, double frameSeconds) {
+    Input::Feed::FingerDown(0, from);
+    _playtest->Step(frameSeconds);
+    const long frames = std::max(1L, std::lround(seconds / frameSeconds));
+    for (long frame = 1; frame <= frames; ++frame) {
+        Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        _playtest->Step(frameSeconds);
+    }
 }
 
 std::vector<PlaytestFixture::ShownStroke> PlaytestFixture::WatchHand(double waitSeconds) {
@@ -138,4 +158,69 @@ std::vector<std::string> PlaytestFixture::Traced(Trace::Kind kind) const {
         if (entry.kind == kind) names.push_back(entry.name);
     }
     return names;
+}
+
+namespace {
+
+/// A file of this test's own in the temporary folder.
+std::filesystem::path TestFile(const char* suffix) {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(testing::TempDir()) /
+           fmt::format("{}-{}-{}{}", test.test_suite_name(), test.name(), getpid(), suffix);
+}
+
+}  // namespace
+
+std::vector<PlaytestFixture::HandMovement> PlaytestFixture::TraceHand(const Options& game, double limitSeconds) {
+    const std::filesystem::path trace = TestFile(".jsonl");
+    StartPlaying({.game = game, .trace = trace});
+    const auto lifted = [this] {
+        return std::ranges::any_of(_trace, [](const Trace::Entry& entry) {
+            return entry.kind == Trace::Kind::Hand && entry.details.find(R"("lift")") != std::string::npos;
+        });
+    };
+    RunUntil(lifted, limitSeconds);
+    End();
+
+    std::vector<HandMovement> movements;
+    std::ifstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        const nlohmann::json json = nlohmann::json::parse(line);
+        if (json["kind"] != "hand") continue;
+        const auto point = [](const nlohmann::json& pair) { return Vector2(pair[0], pair[1]); };
+        movements.push_back(
+            {json["time"], json["action"], point(json["from"]), point(json["to"]), json["seconds"], json["loop"]});
+    }
+    std::filesystem::remove(trace);
+    return movements;
+}
+
+void PlaytestFixture::StartScript(const Options& game, const std::string& steps) {
+    const std::filesystem::path script = TestFile(".script");
+    std::ofstream(script) << steps;
+    StartPlaying({.game = game, .script = script});
+    std::filesystem::remove(script);
+}
+
+std::string PlaytestFixture::ConfigWith(const nlohmann::json& values) {
+    nlohmann::json config = nlohmann::json::parse(std::ifstream(Assets::Path("config/remote_config.json")));
+    config.update(values);
+    const std::filesystem::path file = TestFile(".json");
+    std::ofstream(file) << config;
+    return file;
+}
+
+std::string PlaytestFixture::CopyGesture(const std::vector<HandMovement>& movements) {
+    std::string steps;
+    for (const HandMovement& movement : movements) {
+        if (movement.action == "press") {
+            if (steps.empty()) steps = fmt::format("wait {}\n", movement.time);
+            steps += fmt::format("down 0 {} {}\nwait {}\n", movement.from.x, movement.from.y, movement.seconds);
+        } else if (movement.action == "drag") {
+            steps += fmt::format("move 0 {} {} {}\n", movement.to.x, movement.to.y, movement.seconds);
+        } else if (movement.action == "lift") {
+            return steps + "up 0\n";
+        }
+    }
+    return steps;
 }

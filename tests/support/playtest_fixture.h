@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "playtest/playtest.h"
 
 /// The whole application, headless, played by a bot. A test fails if the game logs an error.
@@ -16,12 +18,15 @@ protected:
     /// Starts on a level and runs until it is playable.
     void StartLevel(LevelIDs level, BotKind bot = BotKind::Idle);
     void StartScene(const std::string& scene, BotKind bot = BotKind::Idle);
-    void RunSeconds(double seconds);
+    /// In frames of 1/60 s unless told otherwise, as a slower device draws them.
+    void RunSeconds(double seconds, double frameSeconds = Playtest::kFrameSeconds);
     /// False when `done` still does not hold after `limitSeconds`.
     bool RunUntil(const std::function<bool()>& done, double limitSeconds = 30);
 
     /// Presses at the first point, moves through the others in `framesEach` frames for each, and lifts.
     void Drag(const std::vector<Vector2>& path, int framesEach = 10);
+    /// Presses at `from` and moves straight to `to` in `seconds`, in frames of `frameSeconds`; the finger stays down.
+    void Stroke(Vector2 from, Vector2 to, double seconds, double frameSeconds = Playtest::kFrameSeconds);
 
     /// What the tutorial hand showed of one stroke: where it was on each frame while pressed, and the frames it then
     /// stayed lifted.
@@ -45,9 +50,35 @@ protected:
     /// The names of everything of this kind traced in this run.
     std::vector<std::string> Traced(Trace::Kind kind) const;
 
+    /// A movement of the tutorial hand, as a line of the trace file gives it.
+    struct HandMovement {
+        /// Real seconds since the start of the run.
+        double time = 0;
+        std::string action;
+        Vector2 from;
+        Vector2 to;
+        float seconds = 0;
+        bool loop = false;
+    };
+    /// Plays the game's level from its start, as the playtest does with `--trace`, until the hand has shown a whole
+    /// looping gesture or `limitSeconds` have passed, and gives the hand's movements that the trace file holds.
+    std::vector<HandMovement> TraceHand(const Options& game, double limitSeconds = 10);
+    /// Starts on the game's level with a script in place of the bot, as `--script` does, and runs until the level is
+    /// playable. The script is `steps`, one a line.
+    void StartScript(const Options& game, const std::string& steps);
+    /// A file of remote configuration: the shipped one with these values in place.
+    static std::string ConfigWith(const nlohmann::json& values);
+    /// The script steps that wait for the hand's first press and do what it shows from there to its lift: `down`,
+    /// `wait`, `move` at the hand's pace and `up`.
+    static std::string CopyGesture(const std::vector<HandMovement>& movements);
+    /// The frame rate for which the games were tuned, and two slower devices'.
+    static constexpr double kFrameRates[] = {60, 30, 10};
+
     std::optional<Playtest> _playtest;
 
 private:
+    /// Starts and runs until the level is playable.
+    void StartPlaying(PlaytestOptions options);
     void End();
 
     std::vector<Trace::Entry> _trace;

@@ -1,7 +1,11 @@
 #include "content/main_scene/main_scene.h"
 #include "content/screens/mini_game_widgets.h"
+#include "engine/app/screen.h"
+#include "engine/canvas/image.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/text.h"
 #include "engine/render/camera.h"
+#include "platform/look/look.h"
 #include "services/maravex/ads/mx_ad_utility.h"
 #include "support/game_fixture.h"
 #include "support/services_fixture.h"
@@ -158,6 +162,42 @@ TEST_F(ScreensTest, TheHandDragsThereAndBackAndReturnsAfterAMetaGameUnlessHidden
         EXPECT_FALSE(Scenes::FindObject("TutorialHand"));
         host.OnReturnToMinigame();
         EXPECT_EQ(Scenes::FindObject("TutorialHand") == nullptr, hidden);
+    }
+}
+
+TEST_F(ScreensTest, WhatTheBarShowsAsSafeIsSafeAtBothEndsOfItsZoneOnEveryShape) {
+    constexpr float kFrom = 0.68f, kTo = 0.88f;
+    SceneObject& track = *Content::AddSafeZoneBar(Look::AddCanvas(NewObject(), "Canvas", 0).Object(), kFrom, kTo)
+                              .FillBar->Object()
+                              .Parent();
+    CanvasBarBehaviour& bar = *track.Parent()->Get<CanvasBarBehaviour>();
+    std::vector<const SceneObject*> posts;
+    for (const auto& child : track.Children()) {
+        if (child->Name() == "Post") posts.push_back(child.get());
+    }
+    ASSERT_EQ(posts.size(), 2);
+    for (const glm::ivec2& window : {glm::ivec2{720, 960}, {540, 960}, {540, 1260}}) {
+        Screen::SetWindowSize(window);
+        RunFrames();
+        // Near each end, and a little either side of where each number begins.
+        for (const float target : {0.664f, 0.6744f, 0.6756f, 0.678f, 0.6813f, 0.8787f, 0.8846f, 0.8854f, 0.889f}) {
+            bar.InitializeBar();
+            bar.UpdateBarPercentage(target);
+            // Frame by frame, as the fill goes there.
+            for (int frame = 0; frame < 12; ++frame) {
+                RunFrames();
+                const int number = std::stoi(bar.AmountText->text);
+                const Rect length = ScreenRect(bar.FillBar->Object());
+                const float end = Math::Lerp(length.min.x, length.max.x, bar.FillBar->fillAmount);
+                const bool touchesFirst = end >= ScreenRect(*posts[0]).min.x;
+                const bool beyondSecond = end >= ScreenRect(*posts[1]).max.x;
+                const auto shown = std::tuple(bar.IsSafe, bar.Finished);
+                EXPECT_EQ(shown, std::tuple(number >= 68 && number <= 88, number > 88))
+                    << bar.AmountText->text << " at " << window.y;
+                EXPECT_EQ(shown, std::tuple(touchesFirst && !beyondSecond, beyondSecond))
+                    << bar.FillBar->fillAmount << " at " << window.y;
+            }
+        }
     }
 }
 

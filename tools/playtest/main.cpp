@@ -39,6 +39,8 @@ void AddPlaytestOptions(CLI::App& command, PlaytestOptions& options, std::filesy
     AddChoice(command, "--ads", options.ads, {{"reward", Reward}, {"close", Close}, {"error", Error}, {"none", None}},
               "How rewarded ads end (default reward); none never fills");
     command.add_option("--seed", options.seed, "Seed of the game and the bot (default 1)");
+    command.add_option("--fps", options.fps, "Frames a second of the stepped clock, as a slower device (default 60)")
+        ->check(CLI::Range(0.1, 1000.0));
     command.add_option("--shots", options.shots, "Folder for pictures of each level's start, middle and end");
     command.add_flag("--render", options.render, "Draw every frame");
     command.add_option("--trace", options.trace,

@@ -125,7 +125,7 @@ void Playtest::OpenRenderer() {
 }
 
 Report Playtest::Run() {
-    while (!IsOver()) Step();
+    while (!IsOver()) Step(1 / _options.fps);
     if (!_options.shots.empty()) {
         _photographer.EndSubject(0);
         DrawIfWanted();
@@ -139,7 +139,7 @@ Report Playtest::Run() {
 bool Playtest::IsOver() {
     _report.stalled = PlaysLevels(_options) && _levels.SecondsWithoutProgress() >= kPatienceSeconds;
     if (_options.levels && std::ssize(_report.levels) >= *_options.levels) return true;
-    if (_options.seconds) return _report.stalled || _report.frames >= std::lround(*_options.seconds / kFrameSeconds);
+    if (_options.seconds) return _report.stalled || _report.frames >= std::lround(*_options.seconds * _options.fps);
     return _report.stalled || _pilot->IsDone();
 }
 

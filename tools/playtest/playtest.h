@@ -29,6 +29,8 @@ struct PlaytestOptions {
     std::optional<double> seconds;
     HouseAds::Behaviour ads = HouseAds::Behaviour::Reward;
     std::uint64_t seed = 1;
+    /// Frames a second of the stepped clock: a slow device draws fewer.
+    double fps = 60;
     std::filesystem::path shots;
     bool render = false;
     std::filesystem::path trace;

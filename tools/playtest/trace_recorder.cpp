@@ -28,7 +28,8 @@ void TraceRecorder::OnRecorded(const Trace::Entry& entry) {
     using Json = nlohmann::ordered_json;
     std::string kind = EnumName(entry.kind);
     kind[0] = static_cast<char>(std::tolower(kind[0]));
-    Json json = {{"time", std::round(Clock::RealTime() * 1000) / 1000}, {"kind", kind}, {"name", entry.name}};
+    Json json = {{"time", std::round(Clock::RealTime() * 1000) / 1000}, {"kind", kind}};
+    if (!entry.name.empty()) json["name"] = entry.name;
     if (!entry.details.empty()) json.update(Json::parse(entry.details));
 
     const std::string line = json.dump(-1, ' ', false, Json::error_handler_t::replace);

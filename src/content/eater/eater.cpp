@@ -6,7 +6,6 @@
 #include "content/eater/monster.h"
 #include "content/sander/machine.h"
 #include "content/sander/sander_level.h"
-#include "content/screens/mini_game_widgets.h"
 #include "core/managers/sound_manager.h"
 #include "minigames/sander/zorbel_animator.h"
 #include "minigames/sander/zorbel_sander_minigame_manager.h"
@@ -99,8 +98,7 @@ void BuildScene(SceneObject& root) {
     SceneObject& stage = bridge.Object();
     bridge.Camera->Object().SetParent(stage.AddChild("CameraRig", kCameraShift), false);
     AddTable(stage);
-    const HandPhase push{.from = {0.8f, -0.2f, 0}, .to = Vector3(0.8f, 0.45f, 0)};
-    AddTouchHint(bridge, push);
+    Sander::AddPushHint(bridge);
 }
 
 }  // namespace

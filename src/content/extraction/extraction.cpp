@@ -202,6 +202,9 @@ ASMR_ExtractingLevelManager& BuildLevel(SceneObject& root, const Produce& produc
     level.ObjectBehaviour->Object().Add<KeptClearOfBubbles>();
     level.ObjectBehaviour->ExtracterBehaviour = level.ExtracterBehaviour;
     level.ExtracterBehaviour->ObjectBehaviour = level.ObjectBehaviour;
+    auto& rest = level.ExtracterBehaviour->Object().Add<LaneRest>();
+    rest.produce = level.ObjectBehaviour;
+    rest.turning = produce.turns;
     AddCelebration(level);
     return level;
 }

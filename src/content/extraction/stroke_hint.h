@@ -1,25 +1,14 @@
 #pragma once
 
+#include "content/extraction/lanes.h"
 #include "core/framework/touch_hint.h"
 #include "minigames/extraction/asmr_extracting_minigame_manager.h"
 
 namespace Content::Extraction {
 
-/// Where one stroke of the tool goes: straight away from the player, along x = `x`, as far as `farZ`.
-struct Lane {
-    float x = 0;
-    float farZ = 0;
-};
-
-using ToolType = enum MiniGame::CleanSurface_Minigame::CleanSurface_Scripts_Updated::ASMR_ExtracterBehaviour::Type;
-
-/// The lane through the leftmost of these seeds that this tool clears, or, on a part that turns them round to the
-/// tool, through its middle at `middleX`. Empty without seeds.
-std::optional<Lane> LaneThrough(const std::vector<Vector3>& seeds, ToolType tool, bool turning, float middleX);
-
-/// Leads the tool along the seeds still left: it keeps the tool's rest at the foot of the next lane of them, and has
-/// the hand take the tool from there to the lane's far end. Besides showing until the first press, it comes back
-/// whenever the player lets go and waits.
+/// Leads the tool along the seeds still left: the hand takes the tool from its rest, at the foot of the next lane of
+/// them (`LaneRest`), to the lane's far end. Besides showing until the first press, it comes back whenever the player
+/// lets go and waits.
 class StrokeHint : public Component {
 public:
     // Set by the scene.
@@ -40,7 +29,7 @@ private:
     using Level = MiniGame::CleanSurface_Minigame::CleanSurface_Scripts_Updated::ASMR_ExtractingLevelManager;
 
     const Level* FindLevel() const;
-    std::optional<Lane> NextLane(const Level& level) const;
+    static std::optional<Lane> NextLane(const Level& level);
     void ComeBackLater();
 
     Tween _comeBack;

@@ -18,8 +18,7 @@ float Clearance(const Contour& contour, Vector2 point) {
     bool inside = false;
     for (std::size_t i = 0; i < contour.size(); ++i) {
         const Vector2 a = contour[i], side = contour[(i + 1) % contour.size()] - a;
-        const float along = Math::Clamp01(glm::dot(point - a, side) / glm::dot(side, side));
-        nearest = std::min(nearest, glm::distance(point, a + side * along));
+        nearest = std::min(nearest, Math::DistanceToSegment(point, a, a + side));
         const bool spans = (a.y > point.y) != (a.y + side.y > point.y);
         inside ^= spans && point.x < a.x + side.x * (point.y - a.y) / side.y;
     }

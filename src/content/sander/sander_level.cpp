@@ -6,6 +6,8 @@
 #include "content/common/stage.h"
 #include "content/sander/machine.h"
 #include "content/screens/mini_game_widgets.h"
+#include "core/framework/touch_hint.h"
+#include "core/utilities/input_position_util.h"
 #include "engine/animation/animator.h"
 #include "engine/app/screen.h"
 #include "engine/math/shapes.h"
@@ -29,10 +31,7 @@ constexpr float kSafeTo = 0.88f;
 /// The middle of what is left at the end, which the workpiece turns about.
 const Vector3 kPivot{0, 0.2f, -0.3f};
 
-/// The push that takes the bar to the middle of its zone: (kLockPositionZ - kStartZ) at the step before contact and
-/// then (bar 0.78) at the step in contact, about 80 and 800 pixels; and a pace well below the most that a frame
-/// counts.
-constexpr float kWinningPushPixels = 880;
+/// A pace well below the most that a frame counts.
 constexpr float kHintPushSeconds = 2;
 /// Where the hand starts, in screen widths from the bottom left: above the banner.
 constexpr Vector2 kHintStart{0.62f, 0.24f};
@@ -44,24 +43,39 @@ const StageSetup kStage{.camera = {.target = {0.3f, 0.16f, 0.44f}, .distance = 4
                         .sunYaw = 22,
                         .sunPitch = 48};
 
-/// The hand's pushes are laid out on the screen, below and beside the action, as long as the push that takes the bar
-/// to the middle of its zone: a sander that only goes forward counts the finger's rise, and one that steers counts its
-/// movement along the way that the workpiece goes on the screen.
-void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
+/// Where a screen point shows on the picture's plane.
+Vector3 Seen(const Camera& camera, Vector2 pixel) {
     const CameraPose& pose = kStage.camera;
     const Plane picture = Plane::Through(pose.target, pose.Rotation() * Math::kForward);
-    const auto seen = [&](Vector2 pixel) { return ScreenPointOnPlane(camera, picture, pixel); };
-    const auto lay = [&](std::size_t phase, Vector2 from, Vector2 to) {
-        phases._tutorialPhases[phase].FromObject->SetPosition(seen(from));
-        phases._tutorialPhases[phase].ToObject->SetPosition(seen(to));
-    };
+    return InputPositionUtil::ScreenToWorldPosition(pixel, camera, picture);
+}
+
+/// The push that takes the bar to the middle of its zone as the rules take the finger: about 80 pixels to the disc and
+/// 800 in contact with it.
+float WinningPushPixels() {
+    return ObjectController::PushPixelsToBar((kSafeFrom + kSafeTo) / 2, kStartZ, kFinishZ);
+}
+
+void Lay(EasyTutorialHandler& phases, std::size_t phase, const Camera& camera, Vector2 from, Vector2 to) {
+    phases._tutorialPhases[phase].FromObject->SetPosition(Seen(camera, from));
+    phases._tutorialPhases[phase].ToObject->SetPosition(Seen(camera, to));
+}
+
+/// A sander that only goes forward counts the finger's rise: the hand pushes straight up, below and beside the action.
+void LayOutForwardPush(EasyTutorialHandler& phases, std::size_t phase, const Camera& camera) {
     const Vector2 start = kHintStart * Screen::Width();
-    lay(0, start, start + Vector2(0, kWinningPushPixels));
+    Lay(phases, phase, camera, start, start + Vector2(0, WinningPushPixels()));
+}
+
+/// The hand's pushes are laid out on the screen as long as the push that wins: one that steers counts the finger's
+/// movement along the way that the workpiece goes on the screen.
+void LayOutPushes(EasyTutorialHandler& phases, const Camera& camera) {
+    LayOutForwardPush(phases, 0, camera);
     const float tilt = glm::radians(kSteeredPushTilt);
-    const Vector2 steered = kWinningPushPixels * Vector2(std::sin(tilt), std::cos(tilt));
-    const Vector2 steeredStart = start - Vector2(steered.x / 2, 0);
-    lay(1, steeredStart, steeredStart + steered / 2.0f);
-    lay(2, steeredStart + steered / 2.0f, steeredStart + steered);
+    const Vector2 steered = WinningPushPixels() * Vector2(std::sin(tilt), std::cos(tilt));
+    const Vector2 steeredStart = kHintStart * Screen::Width() - Vector2(steered.x / 2, 0);
+    Lay(phases, 1, camera, steeredStart, steeredStart + steered / 2.0f);
+    Lay(phases, 2, camera, steeredStart + steered / 2.0f, steeredStart + steered);
 }
 
 void AddZoom(SceneObject& camera) {
@@ -149,6 +163,14 @@ SpinningSanderBridgingManager& AddSanderStage(SceneObject& root) {
     bridge.TutorialHandler = phases.Object().Add<TutorialHandler>();
     bridge.TutorialHandler->_easyTutorialHandler = phases;
     return bridge;
+}
+
+TouchHint& AddPushHint(SpinningSanderBridgingManager& bridge) {
+    TouchHint& hint = AddTouchHint(bridge, HandPhase{.seconds = kHintPushSeconds});
+    auto& phases = hint.Object().Require<EasyTutorialHandler>();
+    LayOutForwardPush(phases, 0, *bridge.Camera);
+    Screen::Resized.Subscribe(phases, [&phases, &camera = *bridge.Camera] { LayOutForwardPush(phases, 0, camera); });
+    return hint;
 }
 
 LevelDataManager& BuildLevel(SceneObject& root, const Workpiece& workpiece) {

@@ -1,9 +1,8 @@
 #include "content/screens/mini_game_widgets.h"
 
 #include "content/screens/screen_kit.h"
+#include "core/framework/bar_reading.h"
 #include "core/framework/touch_hint.h"
-#include "engine/math/shapes.h"
-#include "engine/render/camera.h"
 #include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content {
@@ -16,11 +15,14 @@ Layout Span(float from, float to, Vector2 extra = {}) {
     return {.anchorMin = {from, 0}, .anchorMax = {to, 1}, .size = extra};
 }
 
-/// Two posts and a tick, drawn over the fill, so that the zone can be told without its colour.
-SceneObject& MarkSafeZone(SceneObject& track, float from, float to) {
-    for (const float edge : {from, to})
-        Look::Panel(track, "Post", Span(edge, edge, {7, 14}), Palette::kInk, Image::kRound);
-    const Layout below = Layout::At({(from + to) / 2, 0}, {0, -44}, {62, 62});
+/// Two posts and a tick, drawn over the fill, so that the zone can be told without its colour. Each post covers the
+/// fills that read as its end's number, so a fill that touches the first is safe and one beyond the second is not.
+SceneObject& MarkSafeZone(SceneObject& track, const BarReading::Zone& zone) {
+    constexpr float kPercent = 0.01f;
+    for (const auto& [from, to] :
+         {std::pair{zone.DrawnFrom(), zone.DrawnFrom() + kPercent}, {zone.DrawnTo() - kPercent, zone.DrawnTo()}})
+        Look::Panel(track, "Post", Span(from, to, {0, 14}), Palette::kInk, Image::kRound);
+    const Layout below = Layout::At({(zone.from + zone.to) / 2, 0}, {0, -44}, {62, 62});
     SceneObject& badge = Look::Pill(track, "Badge", below, Palette::kGreen).Object();
     Look::Icon(badge, "Tick", Layout::Fill(11), Icons::kCheck, Palette::kInk);
     return badge;
@@ -46,12 +48,15 @@ CanvasBarBehaviour& AddSafeZoneBar(SceneObject& canvas, float safeFrom, float sa
     root.Add<KeptClearOfBubbles>();
     SceneObject& track =
         Look::Panel(root, "Track", Layout::Fill(14), Palette::kLilac.Lighter(0.7f), Image::kRound).Object();
-    Look::Panel(track, "SafeZone", Span(safeFrom, safeTo), Palette::kGreen.Lighter(0.45f));
+    const BarReading::Zone zone{safeFrom, safeTo};
+    Look::Panel(track, "SafeZone", Span(zone.DrawnFrom(), zone.DrawnTo()), Palette::kGreen.Lighter(0.45f));
     Image& fill = Look::Panel(track, "Fill", Layout::Fill(), kFilling, Image::kRound);
     fill.fillAmount = 0;
-    SceneObject& badge = MarkSafeZone(track, safeFrom, safeTo);
-    Look::Panel(track, "FillEnd", Span(0, 0, {12, 30}), Palette::kWhite, Image::kRound).Object().Add<FillEnd>().fill =
-        fill;
+    SceneObject& badge = MarkSafeZone(track, zone);
+    // Inside the fill, so that it never reaches a post before the fill does.
+    Layout end = Span(0, 0, {12, 30});
+    end.pivot.x = 1;
+    Look::Panel(track, "FillEnd", end, Palette::kWhite, Image::kRound).Object().Add<FillEnd>().fill = fill;
 
     const auto tinted = [&](float seconds, Color color) {
         return AnimationClip(seconds).Tint([&fill](Color tint) { fill.color = tint; }, {{0, color}});
@@ -103,11 +108,6 @@ TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<
 
 TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase) {
     return AddTouchHint(bridge, std::vector{phase});
-}
-
-Vector3 ScreenPointOnPlane(const Camera& camera, const Plane& plane, Vector2 screenPoint) {
-    const Ray ray = camera.ScreenPointToRay(screenPoint);
-    return ray.PointAt(plane.Raycast(ray).value_or(0));
 }
 
 }  // namespace Content

@@ -8,7 +8,6 @@
 
 class Camera;
 class TouchHint;
-struct Plane;
 
 /// Ready-made pieces for mini-game scenes.
 namespace Content {
@@ -37,9 +36,5 @@ EasyTutorialHandler& AddTutorial(SceneObject& parent, Handle<Camera> camera, con
 /// A tutorial in the space of the bridge's object, whose phases show in turn until the player first presses the game.
 TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const std::vector<HandPhase>& phases);
 TouchHint& AddTouchHint(MiniGameSceneBridgingManager& bridge, const HandPhase& phase);
-
-/// Where a screen point shows on a plane of the scene: for a hand whose stroke is laid out on the screen, since the
-/// rules read the finger there.
-Vector3 ScreenPointOnPlane(const Camera& camera, const Plane& plane, Vector2 screenPoint);
 
 }  // namespace Content

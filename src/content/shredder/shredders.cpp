@@ -10,7 +10,7 @@
 #include "content/shredder/things.h"
 #include "core/framework/easy_tutorial_handler.h"
 #include "core/framework/touch_hint.h"
-#include "engine/app/screen.h"
+#include "core/utilities/input_position_util.h"
 #include "engine/math/shapes.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
@@ -33,9 +33,8 @@ constexpr float kSafeFrom = 0.68f;
 constexpr float kSafeTo = 0.88f;
 constexpr float kMetresPerPixel = 0.008f;
 constexpr float kSidewaysPlay = 0.16f;
-/// The hand's stroke, laid out on the screen: as long as the drag that, once the thing has caught up with the finger,
-/// leaves it in the middle of its safe zone (500 pixels leave it at 0.67, 600 at 0.83).
-constexpr float kHintStrokePixels = 570;
+/// Where the hand's stroke ends, so that a drag stays above the banner.
+constexpr float kLowestFingerPixels = 200;
 constexpr float kHintSeconds = 1.2f;
 constexpr std::size_t kEveryNthIsDetail = 5;
 const StageSetup kStage{.camera = {.target = {0.02f, 0.27f, 0}, .distance = 6.5f, .pitch = 27, .yaw = -14},
@@ -45,15 +44,30 @@ const StageSetup kStage{.camera = {.target = {0.02f, 0.27f, 0}, .distance = 6.5f
 /// Where the hand takes hold of a thing in play.
 constexpr Vector3 kHintGrip{0.1f, 1, -0.3f};
 
-/// The hand pushes straight down the screen, since the thing follows the finger's drop in pixels whatever the shape of
-/// the screen: a stroke laid out in the scene would be longer or shorter on the screen than the drag that wins.
-void LayOutStroke(EasyTutorialHandler& phases, const Camera& camera) {
-    const Plane picture = Plane::Through(kHintGrip, kStage.camera.Rotation() * Math::kForward);
-    const Vector2 from(camera.WorldToScreenPoint(kHintGrip));
-    phases._tutorialPhases[0].FromObject->SetPosition(kHintGrip);
-    phases._tutorialPhases[0].ToObject->SetPosition(
-        ScreenPointOnPlane(camera, picture, from - Vector2(0, kHintStrokePixels)));
-}
+/// Lays the hand's stroke out on the screen as long as the drag that takes the thing in play to the middle of the
+/// bar's safe zone, as the rules take the finger: the smoothing that shares out the drag is a remote setting. The hand
+/// pushes straight down the screen, since the thing follows the finger's drop in pixels whatever the shape of the
+/// screen, and starts higher up where the thing sits too low for the whole stroke.
+class StrokeLayout : public Component {
+public:
+    Handle<EasyTutorialHandler> phases;
+    Handle<Camera> camera;
+
+protected:
+    void LateUpdate() override {
+        const auto* level = Object().Parent()->GetInChildren<ShredderMachineLevelManager>();
+        if (!level || !level->ObjectController || !level->ObjectController->IsInPlay()) return;
+        const float pixels = level->ObjectController->DragPixelsToBar((kSafeFrom + kSafeTo) / 2);
+        const Vector2 grip(camera->WorldToScreenPoint(kHintGrip));
+        const Vector2 from{grip.x, std::max(grip.y, kLowestFingerPixels + pixels)};
+        const Plane picture = Plane::Through(kHintGrip, kStage.camera.Rotation() * Math::kForward);
+        const auto seen = [&](Vector2 pixel) {
+            return InputPositionUtil::ScreenToWorldPosition(pixel, *camera, picture);
+        };
+        phases->_tutorialPhases[0].FromObject->SetPosition(seen(from));
+        phases->_tutorialPhases[0].ToObject->SetPosition(seen(from - Vector2(0, pixels)));
+    }
+};
 
 void AddPiece(SceneObject& body, const MeshPtr& mesh, PieceType type) {
     // Its origin is its middle, about which it tumbles and shrinks.
@@ -219,8 +233,9 @@ void BuildScene(SceneObject& root, ShredderMachineLevelManager& (*build)(SceneOb
     }
     const HandPhase push{.from = kHintGrip, .seconds = kHintSeconds};
     auto& phases = AddTouchHint(bridge, push).Object().Require<EasyTutorialHandler>();
-    LayOutStroke(phases, *bridge.Camera);
-    Screen::Resized.Subscribe(phases, [&phases, &camera = *bridge.Camera] { LayOutStroke(phases, camera); });
+    auto& layout = phases.Object().Add<StrokeLayout>();
+    layout.phases = phases;
+    layout.camera = bridge.Camera;
 }
 
 }  // namespace

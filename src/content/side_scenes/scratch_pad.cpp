@@ -15,13 +15,6 @@ constexpr std::uint8_t kSolid = 128;
 constexpr float kRim = 1.5f;
 constexpr float kFallSeconds = 0.25f;
 
-float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
-    const Vector2 along = to - from;
-    const float length2 = glm::dot(along, along);
-    const float share = length2 > 0 ? Math::Clamp01(glm::dot(point - from, along) / length2) : 0.0f;
-    return glm::distance(point, from + along * share);
-}
-
 }  // namespace
 
 void ScratchCover::Initialize(const std::string& foil, int texels) {
@@ -65,7 +58,7 @@ void ScratchCover::Scratch(Vector2 from, Vector2 to, float width) {
     bool changed = false;
     for (int y = low.y; y <= high.y; ++y) {
         for (int x = low.x; x <= high.x; ++x) {
-            const float distance = DistanceToSegment(Vector2(x, y) + 0.5f, a, b);
+            const float distance = Math::DistanceToSegment(Vector2(x, y) + 0.5f, a, b);
             if (distance >= radius) continue;
             std::uint8_t& alpha = _left.At(x, y)[3];
             const float kept = Math::Clamp01((distance - (radius - kRim)) / kRim);

@@ -1,6 +1,7 @@
 #include "content/table_saw/saw_hint.h"
 
 #include "content/screens/mini_game_widgets.h"
+#include "core/utilities/input_position_util.h"
 #include "engine/app/screen.h"
 #include "engine/math/shapes.h"
 #include "engine/render/camera.h"
@@ -78,7 +79,7 @@ void SawHint::Place() {
     auto& phases = Object().Require<EasyTutorialHandler>()._tutorialPhases;
     const Camera& camera = *phases.front().RenderingCamera;
     const Plane table = Plane::Through(board->Object().Position() + press, Math::kUp);
-    const auto onTable = [&](Vector2 point) { return ScreenPointOnPlane(camera, table, point); };
+    const auto onTable = [&](Vector2 point) { return InputPositionUtil::ScreenToWorldPosition(point, camera, table); };
     for (std::size_t stroke = _first / 2; stroke < 4; ++stroke) {
         const Vector3 from = onTable(_path[stroke]), to = onTable(_path[stroke + 1]);
         phases[2 * stroke].FromObject->SetPosition(from);

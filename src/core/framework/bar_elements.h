@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/framework/bar_reading.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -16,6 +17,8 @@ struct BarElements {
         Bar->fillAmount = Math::Clamp01(fill);
         Amount->text = std::move(label);
     }
+    /// The fill, labelled with its number.
+    void Show(float fill) const { Show(fill, BarReading::Label(fill)); }
     void Pulse() const {
         if (Animator) Animator->SetTrigger("Pulse");
     }

@@ -1,5 +1,6 @@
 #include "core/framework/canvas_bar_behaviour.h"
 
+#include "core/framework/bar_reading.h"
 #include "engine/animation/animator.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
@@ -21,11 +22,6 @@ void CanvasBarBehaviour::InitializeBar() {
 void CanvasBarBehaviour::UpdateBarPercentage(float percentage) {
     if (percentage < FillBar->fillAmount) return;
     _fillTween.Cancel();
-    if (percentage > _correctEndPercentage) {
-        ShowZone(false, true);
-    } else if (percentage >= _correctStartPercentage) {
-        ShowZone(true, false);
-    }
     const auto show = [this, percentage](float fill) { ShowFill(fill, percentage); };
     _fillTween = Tween::Value(*this, FillBar->fillAmount, percentage, kFillSeconds, show).Ease(Ease::OutCirc);
 }
@@ -33,8 +29,15 @@ void CanvasBarBehaviour::UpdateBarPercentage(float percentage) {
 void CanvasBarBehaviour::ShowFill(float fill, float target) {
     FillBar->fillAmount = Math::Clamp01(fill);
     if (target <= 0) return;
-    // The number is the fill itself, so that a player who lets go at the zone's number is inside the zone.
-    AmountText->text = fmt::format("{}%", std::lrint(FillBar->fillAmount * 100));
+    AmountText->text = BarReading::Label(fill);
+    // The zone is judged on what is shown, so that a release at a number or a fill that shows safe is safe, at both
+    // ends of the zone, and while the fill is still on its way.
+    const BarReading::Zone zone{_correctStartPercentage, _correctEndPercentage};
+    if (zone.IsPassed(fill)) {
+        if (!Finished) ShowZone(false, true);
+    } else if (zone.IsReached(fill) && !IsSafe) {
+        ShowZone(true, false);
+    }
 }
 
 void CanvasBarBehaviour::ShowZone(bool safe, bool tooFar) {

@@ -7,8 +7,8 @@ class Animator;
 class Image;
 class Text;
 
-/// A progress bar with a safe zone in which the player should let go. Its number is its fill, and it finishes once the
-/// progress has passed the zone.
+/// A progress bar with a safe zone in which the player should let go. It reads as `BarReading` says, is safe while what
+/// it shows lies in the zone, and finishes once that has passed the zone.
 class CanvasBarBehaviour : public Component {
 public:
     // Set by the scene.
@@ -25,7 +25,7 @@ public:
     bool Finished = false;
 
     void InitializeBar();
-    /// Takes the progress from 0 to 1. The bar never moves back.
+    /// Takes the progress from 0 to 1; the fill gets there in a moment. The bar never moves back.
     void UpdateBarPercentage(float percentage);
 
 private:

@@ -1,6 +1,7 @@
 #include "core/managers/game_manager.h"
 
 #include "core/config/game_config.h"
+#include "core/framework/tuned_frame.h"
 #include "core/managers/game_data_manager.h"
 #include "core/managers/level_manager.h"
 #include "core/managers/micro_game_system_manager.h"
@@ -19,7 +20,6 @@
 namespace Managers {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr OverlayTypes kPrimaryBubble = OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
 constexpr OverlayTypes kSecondaryBubble = OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI;
 
@@ -27,7 +27,7 @@ constexpr OverlayTypes kSecondaryBubble = OverlayTypes::Floating3DRewardedSecond
 
 void GameManager::OnCreate() {
     _instance = this;
-    Application::SetTargetFrameRate(kFramesPerSecond);
+    Application::SetTargetFrameRate(TunedFrame::kFramesPerSecond);
     Input::SetMultiTouchEnabled(true);
     GameConfig::LevelOrderParse();
     SubscribeLevelHandlers();

@@ -1,25 +1,29 @@
 #include "core/utilities/input_position_util.h"
 
+#include "engine/math/shapes.h"
 #include "engine/render/camera.h"
 
 namespace {
 
 constexpr float kFlattestSlope = 1e-5f;
 
-Vector3 MeetPlane(const Ray& ray, Axis axis, float coordinate) {
-    const int index = static_cast<int>(axis);
-    const float slope = ray.direction[index];
-    Vector3 point = ray.PointAt(std::abs(slope) < kFlattestSlope ? 0 : (coordinate - ray.origin[index]) / slope);
-    point[index] = coordinate;
-    return point;
-}
-
 }  // namespace
 
+Vector3 InputPositionUtil::ScreenToWorldPosition(Vector2 screenPos, const Camera& targetCam, const Plane& plane) {
+    const Ray ray = targetCam.ScreenPointToRay(screenPos);
+    const float slope = glm::dot(plane.normal, ray.direction);
+    const float height = plane.SignedDistance(ray.origin);
+    // A ray along the plane never meets it: the point of the plane nearest to where the ray starts is the one it runs
+    // over.
+    if (std::abs(slope) < kFlattestSlope * glm::length(plane.normal))
+        return ray.origin - plane.normal * (height / glm::dot(plane.normal, plane.normal));
+    return ray.PointAt(-height / slope);
+}
+
 Vector3 InputPositionUtil::ScreenToWorldPosition(Vector2 screenPos, const Camera& targetCam, float targetPositionY) {
-    return MeetPlane(targetCam.ScreenPointToRay(screenPos), Axis::Y, targetPositionY);
+    return ScreenToWorldPosition(screenPos, targetCam, Plane{Math::kUp, -targetPositionY});
 }
 
 Vector3 InputPositionUtil::ScreenToWorldPositionZ(Vector2 screenPos, const Camera& targetCam, float targetPositionZ) {
-    return MeetPlane(targetCam.ScreenPointToRay(screenPos), Axis::Z, targetPositionZ);
+    return ScreenToWorldPosition(screenPos, targetCam, Plane{Math::kForward, -targetPositionZ});
 }

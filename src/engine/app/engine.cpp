@@ -26,7 +26,9 @@ Engine::Engine(const EngineOptions& options) {
 
     std::error_code reportedBySettings;
     std::filesystem::create_directories(options.dataDirectory, reportedBySettings);
-    Log::OpenFile(options.dataDirectory / "fiddlebox.log");
+    if (const std::string problem = Log::OpenFile(options.dataDirectory / "fiddlebox.log"); !problem.empty()) {
+        Log::TellPlayer(problem + "; the game plays without its log");
+    }
     try {
         Settings::Open(options.dataDirectory);
     } catch (...) {

@@ -1,19 +1,18 @@
 #include "engine/base/log.h"
 
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
 #include <cstdio>
 
 #include "engine/base/enum_names.h"
 #include "engine/base/errors.h"
+#include "engine/base/line_file.h"
 #include "engine/base/per_run.h"
 #include "engine/base/trace.h"
 
 namespace {
 
 constexpr std::size_t kFileCapBytes = 512 * 1024;
-constexpr std::size_t kOlderFilesKept = 1;
 
 struct LogFile {
     std::unique_ptr<spdlog::logger> logger;
@@ -30,18 +29,18 @@ spdlog::level::level_enum FileLevel(Log::Level level) {
 
 }  // namespace
 
-bool Log::OpenFile(const std::filesystem::path& file) {
+std::string Log::OpenFile(const std::filesystem::path& file) {
     try {
-        auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, kFileCapBytes, kOlderFilesKept);
+        auto sink = std::make_shared<LineFile>(file, kFileCapBytes);
         auto logger = std::make_unique<spdlog::logger>("game", std::move(sink));
         logger->set_pattern("%Y-%m-%d %T.%e %L %v");
         logger->flush_on(spdlog::level::info);
-        // A full disk must not fill the terminal as well.
+        // A full disk must not fill the terminal as well: a line that does not fit is left out whole.
         logger->set_error_handler([](const std::string&) {});
         PerRun<LogFile>().logger = std::move(logger);
-        return true;
-    } catch (const spdlog::spdlog_ex&) {
-        return false;
+        return "";
+    } catch (const spdlog::spdlog_ex& error) {
+        return error.what();
     }
 }
 

@@ -15,8 +15,8 @@ enum class Level { Info, Warning, Error };
 /// Raised for every line.
 inline Event<Level, const std::string&> Written;
 
-/// Starts writing to `file` for the rest of the run. Returns false when it cannot be written.
-bool OpenFile(const std::filesystem::path& file);
+/// Starts writing to `file` for the rest of the run. Returns why it cannot be written; empty when it can.
+std::string OpenFile(const std::filesystem::path& file);
 
 void Write(Level level, const std::string& text);
 

@@ -41,7 +41,7 @@ private:
 struct State {
     std::optional<FolderLock> lock;
     std::filesystem::path folder;
-    /// Empty when nothing can be saved.
+    /// Empty while nothing can be saved; opened again at each try.
     std::optional<SettingsFile> file;
     SettingsFile::Values values;
     std::set<std::string> changed;
@@ -99,6 +99,12 @@ void LoadOrStartAfresh(const fs::path& path) {
 /// Why the settings cannot be written, naming what is at fault: the folder, the file, or what the store said.
 std::string WhyNotWritable(const fs::path& path, const std::string& storeSays) {
     std::error_code error;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path beside = path.string() + suffix;
+        if (fs::exists(fs::symlink_status(beside, error)) && !fs::is_regular_file(beside, error)) {
+            return beside.string() + " is not a file";
+        }
+    }
     const fs::file_status status = fs::symlink_status(path, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) return path.string() + " is not a file";
     if (access(path.parent_path().c_str(), W_OK) != 0) return "cannot write to " + path.parent_path().string();
@@ -106,14 +112,31 @@ std::string WhyNotWritable(const fs::path& path, const std::string& storeSays) {
     return fmt::format("cannot save to {}: {}", path.string(), storeSays);
 }
 
+/// Goes on from what can be read; the writes wait for the file to open, as they wait for room on a full disk.
 void LoadWithoutSaving(const fs::path& path, const std::string& storeSays) {
-    Log::TellPlayer(WhyNotWritable(path, storeSays) + "; progress will not be saved");
+    Log::TellPlayer(WhyNotWritable(path, storeSays) + "; saving will be tried again");
     try {
         Load(path, SettingsFile::Access::ReadOnly);
     } catch (const SettingsFile::Failure& failure) {
         Log::Info("No saved game to go on from: {}", failure.what());
     }
-    Get().file.reset();
+    State& state = Get();
+    state.file.reset();
+    state.failing = true;
+    state.retryTime = Clock::RealTime() + kRetrySeconds;
+}
+
+/// The file could not be opened for writing at the start. The keys set since are written once it opens; the others
+/// are already in it, and may be newer there than what could be read.
+bool Reopen() {
+    State& state = Get();
+    try {
+        state.file.emplace(state.folder / "settings.db", SettingsFile::Access::ReadWrite);
+    } catch (const SettingsFile::Failure&) {
+        state.file.reset();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -167,7 +190,11 @@ void Open(const fs::path& folder) {
 
 void Commit() {
     State& state = Get();
-    if (!state.file || Clock::RealTime() < state.retryTime) return;
+    if (state.folder.empty() || Clock::RealTime() < state.retryTime) return;
+    if (!state.file && !Reopen()) {
+        state.retryTime = Clock::RealTime() + kRetrySeconds;
+        return;
+    }
     try {
         if (!state.changed.empty()) state.file->Write(state.values, state.changed);
         state.changed.clear();

@@ -2,9 +2,18 @@
 
 #include <sqlite3.h>
 
+#include <fmt/core.h>
+
 #include <optional>
 
 namespace {
+
+/// The write-ahead log is copied into the file after this many pages, and then begins again at its start.
+constexpr int kCheckpointPages = 8;
+/// What the write-ahead log keeps of its size when it begins again: twice what it holds between checkpoints, so
+/// that it is not cut and grown again each time, and the saved game's files stay a few tens of KB however long the
+/// game is played.
+constexpr int kWriteAheadLogBytes = 2 * kCheckpointPages * 4096;
 
 /// A URI for reading a file whose folder cannot hold SQLite's lock files.
 std::string ImmutableUri(const std::filesystem::path& path) {
@@ -70,7 +79,13 @@ SettingsFile::SettingsFile(const std::filesystem::path& path, Access access) {
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         Check(sqlite3_open_v2(std::filesystem::absolute(path).c_str(), &_database, flags, nullptr));
         if (sqlite3_db_readonly(_database, "main")) throw Failure("the file is read-only", false);
-        Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        // One game keeps the folder to itself, so the log's index can stay in memory rather than in a -shm file.
+        Execute("PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL");
+        Execute(fmt::format("PRAGMA wal_autocheckpoint={}; PRAGMA journal_size_limit={}", kCheckpointPages,
+                            kWriteAheadLogBytes)
+                    .c_str());
+        // A log that an earlier run left long is emptied into the file at once; with no room for that, later.
+        sqlite3_exec(_database, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         Execute("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)");
     } catch (...) {
         sqlite3_close(_database);

@@ -10,10 +10,7 @@ public:
     struct CanvasElements : BarElements {
         /// Adds this many percent.
         void Update(float value) const {
-            // Keeps a sum of twentieths from reading one percent short.
-            constexpr float kRoundingSlack = 1e-3f;
-            const float fill = Math::Clamp01(Bar->fillAmount + value / 100);
-            Show(fill, fmt::format("{}%", static_cast<int>(fill * 100 + kRoundingSlack)));
+            Show(Math::Clamp01(Bar->fillAmount + value / 100));
             Pulse();
         }
     };

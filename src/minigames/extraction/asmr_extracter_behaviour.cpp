@@ -1,5 +1,6 @@
 #include "minigames/extraction/asmr_extracter_behaviour.h"
 
+#include "core/framework/tuned_frame.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr float kLeanSeconds = 0.25f;
 constexpr float kReturnSeconds = 0.15f;
-constexpr float kFollowSpeed = 10;
+/// The share of the way to the finger that the tool goes at each drag event of a tuned frame.
+constexpr float kFollowShare = 10 * TunedFrame::kSeconds;
 
 }  // namespace
 
@@ -81,7 +83,9 @@ Ray ASMR_ExtracterBehaviour::GenerateTouchRay(Vector2 pos) const {
 void ASMR_ExtracterBehaviour::FreePositionSet(const Ray& mRay, float rayDistance) {
     Vector3 target = mRay.PointAt(rayDistance) + _firstTouchPoint;
     target.x = Math::Clamp(target.x, MinX, MaxX);
-    Object().SetPosition(Math::Lerp(Object().Position(), target, Clock::DeltaTime() * kFollowSpeed));
+    // A share that grew in step with the frame would reach the finger at once on a slow device: compounded, it covers
+    // what the tuned frames of this drag event would have.
+    Object().SetPosition(Math::Lerp(Object().Position(), target, TunedFrame::Share(kFollowShare)));
 }
 
 void ASMR_ExtracterBehaviour::LeanToTarget(const SceneObject* target) {

@@ -5,7 +5,6 @@ namespace {
 
 constexpr float kReferenceSpeed = 50;
 constexpr float kMostFill = 100;
-constexpr float kPercentOfFullBar = 110;
 
 }  // namespace
 
@@ -19,7 +18,7 @@ void AngularVelocityBarBehaviour::Update() {
     const float pace = std::abs(_spinnerController->CurrentAngularVelocity()) / kReferenceSpeed;
     _fillAmount = std::min(_fillAmount + pace * Clock::DeltaTime() * _speed, kMostFill);
     Judge();
-    FidgetCanvas.Show(_fillAmount, fmt::format("{}%", static_cast<int>(_fillAmount * kPercentOfFullBar)));
+    FidgetCanvas.Show(_fillAmount);
 }
 
 void AngularVelocityBarBehaviour::Judge() {

@@ -8,14 +8,15 @@ namespace MiniGame::FidgetSpinner::FidgetSpinner_Scripts {
 /// Fills as the spinner turns, and judges where it comes to rest.
 class AngularVelocityBarBehaviour : public Component {
 public:
-    /// The target zone, in the fill's unit, in which 1 is a full bar.
+    /// The target zone, in the fill's unit, in which 1 is a full bar; judged as the bar reads.
     struct BetweenValues {
         float Min = 0;
         float Max = 0;
 
-        bool WithinRange(float value) const { return value >= Min; }
-        bool OnGreenArea(float value) const { return value >= Min && value <= Max; }
-        bool OnRedArea(float value) const { return value > Max; }
+        bool WithinRange(float value) const { return Zone().IsReached(value); }
+        bool OnGreenArea(float value) const { return Zone().Contains(value); }
+        bool OnRedArea(float value) const { return Zone().IsPassed(value); }
+        BarReading::Zone Zone() const { return {Min, Max}; }
     };
 
     /// Its animator has the bool parameters "Green" and "Red".

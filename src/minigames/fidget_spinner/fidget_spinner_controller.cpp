@@ -1,5 +1,6 @@
 #include "minigames/fidget_spinner/fidget_spinner_controller.h"
 
+#include "core/framework/tuned_frame.h"
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/app/screen.h"
@@ -62,9 +63,14 @@ void FidgetSpinnerController::OnSelected() {
 }
 
 void FidgetSpinnerController::OnDrag(const PointerEventData& data) {
+    // The step feeds the spin at every physics step until the next one, so it is taken as the movement of one tuned
+    // frame: a slow device's event carries several, and would spin the spinner as many times as fast.
+    const float frames = TunedFrame::Count();
+    if (frames <= 0) return;
     const Vector2 middle = Screen::Size() / 2.0f;
-    _drag = {data.position.y > middle.y ? -data.delta.x : data.delta.x,
-             data.position.x < middle.x ? -data.delta.y : data.delta.y};
+    _drag = Vector2(data.position.y > middle.y ? -data.delta.x : data.delta.x,
+                    data.position.x < middle.x ? -data.delta.y : data.delta.y) /
+            frames;
     Timer.Holding = false;
     Timer.Reset();
     _dragging = true;

@@ -28,7 +28,7 @@ public:
     // Set by the scene.
     /// Turns about the world's vertical axis.
     Handle<RigidBody> _rigidbody;
-    /// Radians a second squared, for each pixel of a swipe's step.
+    /// Radians a second squared, for each pixel of a swipe's step in a tuned frame.
     float _positiveAcceleration = 1;
     /// The rate at which the spin dies away.
     float _negativeAcceleration = 1;
@@ -59,7 +59,7 @@ private:
     FidgetTimer Timer;
     /// The last swipe is still feeding the spin.
     bool _dragging = false;
-    /// The last swipe's step, with anticlockwise as positive.
+    /// The last swipe's step in one tuned frame, with anticlockwise as positive.
     Vector2 _drag;
     /// What swipes along each axis have built up; the speed is the sum.
     Vector2 _angular;

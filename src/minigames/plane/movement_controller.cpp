@@ -1,7 +1,6 @@
 #include "minigames/plane/movement_controller.h"
 
-#include <cmath>
-
+#include "core/framework/tuned_frame.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/clock.h"
@@ -48,7 +47,7 @@ void MovementController::OnDrag(const PointerEventData& data) {
 }
 
 void MovementController::ControlCharacterWithLerp() {
-    const float share = 1 - std::pow(0.5f, Clock::DeltaTime() * _lerpSpeed);
+    const float share = TunedFrame::HalvingShare(_lerpSpeed, Clock::DeltaTime());
     _movingModelTransform->SetLocalPosition(
         Math::Lerp(_movingModelTransform->LocalPosition(), _targetWithoutLerpTransform->LocalPosition(), share));
 }

@@ -1,5 +1,6 @@
 #include "minigames/sander/object_controller.h"
 
+#include "core/framework/tuned_frame.h"
 #include "core/managers/sound_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
@@ -10,7 +11,8 @@ namespace {
 
 constexpr float kStepInContact = 0.0005f;
 constexpr float kStepAfterContact = 0.0025f;
-constexpr float kMaxPixelsPerDrag = 15;
+/// The most that one tuned frame's drag pushes.
+constexpr float kMaxPixelsPerFrame = 15;
 constexpr float kMinDepth = 0.35f;
 constexpr float kMaxDepth = 1;
 /// The bar starts at this multiple of the object's first depth.
@@ -31,6 +33,12 @@ constexpr float kEntryZ = -2;
 constexpr float kSwapSeconds = 0.5f;
 
 }  // namespace
+
+float ObjectController::PushPixelsToBar(float share, float startDepth, float finishDepth) {
+    const float barStart = kBarStartFactor * startDepth;
+    const float depth = Math::Lerp(barStart, finishDepth + ObjectBehaviour::kFailMargin, share);
+    return (barStart - startDepth) / kStepBeforeContact + (depth - barStart) / kStepInContact;
+}
 
 void ObjectController::Initialize(SpinningSanderInputManager& inputManager, Animator* cameraAnimator, Camera& camera,
                                   bool horizontalMovementEnabled) {
@@ -64,7 +72,9 @@ void ObjectController::Move(Vector3 ratio, const PointerEventData& data) {
         delta = turn * delta;
         _targetMovementPosition.x = kXCentre + kXReach * (turn * ratio).x;
     }
-    Push(Math::Clamp(delta.y, -kMaxPixelsPerDrag, kMaxPixelsPerDrag));
+    // The cap is on the finger's pace, so a slow device's longer frame lets its drag event carry more.
+    const float most = kMaxPixelsPerFrame * TunedFrame::Count();
+    Push(Math::Clamp(delta.y, -most, most));
 }
 
 void ObjectController::Push(float pixels) {

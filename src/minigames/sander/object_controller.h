@@ -17,6 +17,8 @@ public:
     static constexpr float kXMax = 0.6f;
     /// The depth from which contact with the disc is watched for.
     static constexpr float kLockPositionZ = 0.48f;
+    /// Depth for each pixel of drag before the first contact with the disc.
+    static constexpr float kStepBeforeContact = 0.001f;
 
     // Set by the scene.
     Handle<TransformCrossSectionController> _crossSectionController;
@@ -41,6 +43,11 @@ public:
     void Exit(Action callback);
     void Enter(Action callback);
 
+    /// The push up the screen, in pixels, that takes an object from `startDepth` to where the bar reads `share` (0 to
+    /// 1), for one whose front meets the disc where the bar starts to fill and that is finished at `finishDepth`; a
+    /// push at a pace that every frame counts whole.
+    static float PushPixelsToBar(float share, float startDepth, float finishDepth);
+
     /// Whether it answers the finger.
     bool IsInPlay() const { return _enabled; }
     float CurrentXSensitivity() const { return _inputManager->sensitivity; }
@@ -57,7 +64,7 @@ private:
     Handle<SpinningSanderInputManager> _inputManager;
     Handle<Camera> _camera;
     /// Depth for each pixel of drag.
-    float _stepSize = 0.001f;
+    float _stepSize = kStepBeforeContact;
     /// The depth at which the bar starts to fill.
     float _initialZ = 0;
     Vector3 _targetMovementPosition;

@@ -1,6 +1,7 @@
 #include "minigames/shredder/shredded_object.h"
 
 #include "core/config/game_config.h"
+#include "core/framework/tuned_frame.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/base/random.h"
 #include "engine/physics/physics.h"
@@ -15,8 +16,6 @@ constexpr float kFlightSeconds = 0.2f;
 constexpr float kShrinkSeconds = 0.2f;
 constexpr float kBarStartShare = 0.85f;
 constexpr float kFailLineDepth = 0.07f;
-/// The frame for which the smoothing's share of a drag is taken.
-constexpr float kSmoothingFrameSeconds = 1.0f / 60;
 
 float EitherWay(float most) {
     return Random::Game().Range(-most, most);
@@ -88,6 +87,18 @@ void ShreddedObjectController::OnObjectSelected(Vector3) {
     VibrationManager::Vibrate(HapticTypes::LightImpact);
 }
 
+float ShreddedObjectController::SmoothingShare() const {
+    // A drag event carries the whole movement since the last one, so a share that grew with the frame time would take
+    // a slow device's thing twice as far for the same drag. The share is the one that a tuned frame gives.
+    return Math::Clamp(TunedFrame::kSeconds * _smooth, 0.0f, 1.0f);
+}
+
+float ShreddedObjectController::DragPixelsToBar(float share) const {
+    // Within its bounds, each pixel takes it the smoothing's share of a step.
+    const float height = Math::Lerp(_initalZ, _failYPos, share);
+    return (Object().Position().y - height) / (_stepSize * SmoothingShare());
+}
+
 void ShreddedObjectController::OnObjectDragged(Vector3 delta) {
     const Vector3 position = Object().LocalPosition();
     if (position.y <= _failYPos && !MayPassFailLine()) {
@@ -99,9 +110,7 @@ void ShreddedObjectController::OnObjectDragged(Vector3 delta) {
     }
     const Vector3 target{Math::Clamp(position.x + delta.x * _stepSize, MinX, MaxX),
                          Math::Clamp(position.y + delta.y * _stepSize, MinY, MaxY), position.z};
-    // A drag event carries the whole movement since the last one, so a share that grew with the frame time would take
-    // a slow device's thing twice as far for the same drag. The share is the one that a frame of 60 a second gives.
-    Object().SetLocalPosition(Math::Lerp(position, target, Math::Clamp(kSmoothingFrameSeconds * _smooth, 0.0f, 1.0f)));
+    Object().SetLocalPosition(Math::Lerp(position, target, SmoothingShare()));
 }
 
 void ShreddedObjectController::OnObjectRelease(Vector3) {

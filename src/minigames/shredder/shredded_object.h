@@ -79,6 +79,9 @@ public:
     void Deactivate();
     /// Whether it is listening to the finger.
     bool IsInPlay() const { return _inputManager && !_isGameFinished; }
+    /// The drag straight down the screen, in pixels, that takes it from where it is to where the bar reads `share`
+    /// (0 to 1), as its step and smoothing take the finger. Once initialised.
+    float DragPixelsToBar(float share) const;
 
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -90,6 +93,8 @@ protected:
     virtual bool MayPassFailLine() const { return CanvasBarBehaviour->IsSafe; }
 
 private:
+    /// The share of each drag's pull that it takes.
+    float SmoothingShare() const;
     void OnObjectSelected(Vector3 point);
     void OnObjectDragged(Vector3 delta);
     void OnObjectRelease(Vector3 delta);

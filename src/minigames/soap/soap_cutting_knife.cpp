@@ -1,10 +1,12 @@
 #include "minigames/soap/soap_cutting_knife.h"
 
+#include "core/framework/tuned_frame.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/tween.h"
 
 namespace {
 
+/// The most that one tuned frame's drag moves the knife.
 constexpr float kLongestDragPixels = 30;
 /// Closer than this in z counts as having arrived.
 constexpr float kArrived = 0.001f;
@@ -37,7 +39,9 @@ void SoapCutting_Knife::SetPlaneConnected(bool connected) {
 
 void SoapCutting_Knife::OnDrag(const PointerEventData& data) {
     if (_inputDisabled || _levelCompleted) return;
-    _deltaY = Math::Clamp(data.delta.y, -kLongestDragPixels, kLongestDragPixels);
+    // The cap is on the finger's pace, so a slow device's longer frame lets its drag event carry more.
+    const float longest = kLongestDragPixels * TunedFrame::Count();
+    _deltaY = Math::Clamp(data.delta.y, -longest, longest);
 }
 
 void SoapCutting_Knife::OnSelected() {

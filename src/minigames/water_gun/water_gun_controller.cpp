@@ -1,8 +1,8 @@
 #include "minigames/water_gun/water_gun_controller.h"
 
-#include <cmath>
 #include <utility>
 
+#include "core/framework/tuned_frame.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene_object.h"
@@ -78,7 +78,9 @@ void WaterGunController::Move(const PointerEventData& eventData) {
 void WaterGunController::Update() {
     const float seconds = Clock::DeltaTime();
     if (!_enabled || seconds == 0) return;
-    const float smoothTime = 1 - std::pow(0.5f, seconds * kFollowRate);
+    // The smoothing time is the share that a tuned frame gives: one that grew with the frame left a slow device's
+    // gun trailing six times as far behind the finger at 10 frames a second.
+    const float smoothTime = TunedFrame::HalvingShare(kFollowRate);
     _object->SetPosition(
         Math::SmoothDamp(_object->Position(), _targetPosWithoutLerp->Position(), vel, smoothTime, seconds));
 }

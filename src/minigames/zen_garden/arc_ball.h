@@ -22,7 +22,7 @@ protected:
 private:
     void Zoom(float notches);
 
-    /// The swipe's speed across and up the screen.
+    /// The swipe's speed across and up the screen, in a tuned frame.
     Vector2 _swipe;
     Vector3 _up{0, 1, 0};
     Vector3 _right{0, 0, 1};

@@ -1,5 +1,6 @@
 #include "minigames/zen_garden/zen_rake_controller.h"
 
+#include "core/framework/tuned_frame.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/scene/scene_object.h"
 #include "engine/time/clock.h"
@@ -40,7 +41,9 @@ void ZenRakeController::OnObjectRelease() {
 void ZenRakeController::MoveTargetWithLerp() {
     const float seconds = Clock::DeltaTime();
     if (seconds <= 0) return;
-    const float smoothTime = 1 - std::pow(0.5f, seconds * ControlLerpSensitivity);
+    // The smoothing time is the share that a tuned frame gives: one that grew with the frame left a slow device's
+    // rake trailing four times as far behind the finger.
+    const float smoothTime = TunedFrame::HalvingShare(ControlLerpSensitivity);
     const Vector3 goal = _targetPosWithoutLerp->Position();
     CharacterModel->SetPosition(Math::SmoothDamp(CharacterModel->Position(), goal, _velocity, smoothTime, seconds));
     CharacterModel->LookAt(Target->Position());

@@ -2,11 +2,9 @@
 
 #include <fmt/chrono.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
-
-#include <fstream>
 
 #include "engine/app/application.h"
+#include "engine/base/line_file.h"
 #include "engine/base/log.h"
 #include "engine/storage/settings.h"
 #include "engine/time/clock.h"
@@ -14,18 +12,7 @@
 namespace {
 
 constexpr std::size_t kMaxFileBytes = 1 << 20;
-constexpr std::size_t kOlderFiles = 1;
 constexpr double kRetrySeconds = 1;
-
-/// Cuts off a last line that a full disk left unfinished, so that the next line starts on a line of its own.
-void DropUnfinishedLine(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    const std::string text(std::istreambuf_iterator<char>(file), {});
-    if (text.empty() || text.back() == '\n') return;
-    const std::size_t lastEnd = text.rfind('\n');
-    std::error_code ignored;
-    std::filesystem::resize_file(path, lastEnd == std::string::npos ? 0 : lastEnd + 1, ignored);
-}
 
 }  // namespace
 
@@ -59,10 +46,7 @@ void Journal::Append(const std::string& line) {
     }
     if (!_file) {
         try {
-            DropUnfinishedLine(PathOf(_name));
-            using Sink = spdlog::sinks::rotating_file_sink_st;
-            _file = std::make_shared<spdlog::logger>(
-                _name, std::make_shared<Sink>(PathOf(_name).string(), kMaxFileBytes, kOlderFiles));
+            _file = std::make_shared<spdlog::logger>(_name, std::make_shared<LineFile>(PathOf(_name), kMaxFileBytes));
         } catch (const spdlog::spdlog_ex& error) {
             return Fail(error.what());
         }
@@ -82,7 +66,7 @@ void Journal::Append(const std::string& line) {
 }
 
 void Journal::Fail(const std::string& reason) {
-    // The file is opened afresh at the next try, which also cuts off the line that was left unfinished.
+    // The file is opened afresh at the next try.
     _file.reset();
     _retryTime = Clock::RealTime() + kRetrySeconds;
     if (!std::exchange(_failing, true)) Log::Warning("The {} journal cannot be written: {}", _name, reason);

@@ -15,18 +15,21 @@ std::filesystem::path CachePath() {
     return Application::DataDirectory() / "remote_config_cache.json";
 }
 
-/// Written beside the cache and then renamed, so that a killed game keeps the old one whole.
-void StoreCache(const std::string& document) {
+/// Written beside the cache and then renamed, so that a killed game keeps the old one whole. Returns why it could
+/// not be; empty when it was.
+std::string StoreCache(const std::string& document) {
     const std::filesystem::path draft = CachePath().concat(".new");
     std::ofstream file(draft, std::ios::binary);
     file << document;
     file.close();
     std::error_code error;
+    if (!file) error = std::error_code(errno != 0 ? errno : EIO, std::generic_category());
     if (file) std::filesystem::rename(draft, CachePath(), error);
-    if (file && !error) return;
+    if (!error) return "";
     // A draft cut short by a full disk is of no use, and would hold on to the little room left.
-    std::filesystem::remove(draft, error);
-    Log::Warning("The remote configuration cannot be cached in {}", CachePath().string());
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    return (file ? CachePath() : draft).string() + ": " + error.message();
 }
 
 std::string WithQuery(std::string url, const AnalyticParameters& attributes) {
@@ -49,13 +52,18 @@ LocalRemoteConfig::LocalRemoteConfig(std::string source)
 }
 
 void LocalRemoteConfig::LoadCache() {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(CachePath(), error)) return;
     std::ifstream file(CachePath(), std::ios::binary);
-    if (!file) return;
     try {
         _config = std::make_shared<RemoteValues>(std::string(std::istreambuf_iterator<char>(file), {}));
         _origin = Origin::Cached;
-    } catch (const std::runtime_error& error) {
-        Log::Warning("The cached remote configuration is ignored: {}", error.what());
+    } catch (const std::runtime_error& problem) {
+        // Kept for a look, out of the way of the next start, which would stumble on it again.
+        const std::filesystem::path aside = CachePath().concat(".damaged");
+        std::filesystem::rename(CachePath(), aside, error);
+        if (error) return Log::Warning("The cached remote configuration is ignored: {}", problem.what());
+        Log::Warning("The cached remote configuration is set aside as {}: {}", aside.string(), problem.what());
     }
 }
 
@@ -80,7 +88,12 @@ void LocalRemoteConfig::OnAnswer(const Web::Response& response) {
         return Fail();
     }
     _origin = Origin::Remote;
-    StoreCache(response.body);
+    const std::string problem = StoreCache(response.body);
+    // Told once, and again only after the cache was written in between.
+    if (!problem.empty() && !std::exchange(_cacheFailing, true)) {
+        Log::Warning("The remote configuration cannot be cached: {}", problem);
+    }
+    if (problem.empty()) _cacheFailing = false;
     FetchCompleted.Raise({_origin, RequestStatus::Success});
 }
 

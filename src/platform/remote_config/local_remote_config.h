@@ -25,4 +25,6 @@ private:
     std::string _source;
     std::shared_ptr<const RemoteValues> _config = std::make_shared<RemoteValues>();
     Origin _origin = Origin::Default;
+    /// The last fetched configuration could not be cached.
+    bool _cacheFailing = false;
 };

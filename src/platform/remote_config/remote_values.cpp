@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
+#include "platform/local/json_document.h"
 
 namespace {
 
@@ -33,44 +34,13 @@ std::optional<T> As(const AnalyticValue& value) {
     return std::nullopt;
 }
 
-/// Where the parser stopped, as an editor counts: `byte` is the 1-based position of the last byte it read.
-std::string Position(const std::string& document, std::size_t byte) {
-    const std::string_view read = std::string_view(document).substr(0, byte == 0 ? 0 : byte - 1);
-    const std::size_t lineEnd = read.rfind('\n');
-    const std::string_view line = read.substr(lineEnd == std::string_view::npos ? 0 : lineEnd + 1);
-    // A character is a byte that does not continue the one before.
-    const auto characters = std::ranges::count_if(line, [](char c) { return (c & 0xC0) != 0x80; });
-    return fmt::format("line {}, column {}", std::ranges::count(read, '\n') + 1, characters + 1);
-}
-
-/// The parser's own account, without its codes and its echo of the input, which may hold anything.
-std::string ParserWords(const std::string& what) {
-    const std::size_t account = what.find(" - ");
-    std::string words = what.substr(account == std::string::npos ? 0 : account + 3);
-    if (const std::size_t echo = words.find("; last read: '"); echo != std::string::npos) {
-        const std::size_t after = words.find("'; expected", echo);
-        words.erase(echo, after == std::string::npos ? std::string::npos : after + 1 - echo);
-    }
-    return words;
-}
-
-std::string Described(const std::string& document, const nlohmann::json::parse_error& error) {
-    const std::string what = error.what();
-    const std::string at = Position(document, error.byte);
-    if (document.find_first_not_of(" \t\r\n") == std::string::npos) return "is empty";
-    if (what.find("ill-formed UTF-8") != std::string::npos) return "is not UTF-8 text: a bad byte at " + at;
-    if (what.find("surrogate") != std::string::npos) return "holds half a UTF-16 surrogate pair at " + at;
-    if (error.byte > document.size()) return "is cut off at " + at;
-    return "is not JSON: " + ParserWords(what) + " at " + at;
-}
-
 }  // namespace
 
 std::string RemoteValues::Problem(const std::string& document) {
     try {
-        return nlohmann::json::parse(document).is_object() ? "" : "is not a JSON object";
-    } catch (const nlohmann::json::parse_error& error) {
-        return Described(document, error);
+        return JsonDocument::Read(document).is_object() ? "" : "is not a JSON object";
+    } catch (const std::runtime_error& error) {
+        return error.what();
     }
 }
 
@@ -78,9 +48,9 @@ RemoteValues::RemoteValues(const std::string& document)
     : _assignmentId(fmt::format("{:016x}", std::hash<std::string>{}(document))) {
     nlohmann::json json;
     try {
-        json = nlohmann::json::parse(document);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw std::runtime_error("The document " + Described(document, error));
+        json = JsonDocument::Read(document);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string("The document ") + error.what());
     }
     if (!json.is_object()) throw std::runtime_error("The document is not a JSON object");
     for (const auto& [key, value] : json.items()) _values[key] = ValueOf(value);

@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/storage/settings.h"
+#include "platform/local/json_document.h"
 #include "platform/local/later.h"
 #include "platform/social/social_sdk.h"
 #include "platform/views/dialogs.h"
@@ -34,8 +35,13 @@ public:
 
 private:
     nlohmann::json Load() const {
-        nlohmann::json all = nlohmann::json::parse(Settings::GetString(_key), nullptr, /*allow_exceptions=*/false);
-        return all.is_object() ? all : nlohmann::json::object();
+        try {
+            nlohmann::json all = JsonDocument::Read(Settings::GetString(_key));
+            if (all.is_object()) return all;
+        } catch (const std::runtime_error&) {
+            // None kept yet.
+        }
+        return nlohmann::json::object();
     }
 
     std::string _key;

@@ -26,13 +26,6 @@ float DistanceToBox(Vector2 point, const Rect& box) {
     return -std::min(inside.x, inside.y);
 }
 
-float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
-    const Vector2 along = to - from;
-    const float lengthSquared = glm::dot(along, along);
-    const float share = lengthSquared > 0 ? Math::Clamp01(glm::dot(point - from, along) / lengthSquared) : 0;
-    return glm::distance(point, from + along * share);
-}
-
 /// The box around an element and everything it holds, such as a bar's badge below it.
 Rect BoxAround(const SceneObject& element) {
     Rect box = ScreenRect(element);
@@ -70,7 +63,7 @@ float BubbleKeepouts::Distance(Vector2 point) const {
     float nearest = std::numeric_limits<float>::infinity();
     for (const Rect& box : boxes) nearest = std::min(nearest, DistanceToBox(point, box));
     for (const Stroke& stroke : strokes) {
-        nearest = std::min(nearest, DistanceToSegment(point, stroke.from, stroke.to) - kStrokeReach);
+        nearest = std::min(nearest, Math::DistanceToSegment(point, stroke.from, stroke.to) - kStrokeReach);
     }
     return nearest;
 }

@@ -29,8 +29,7 @@ private:
         Vector2 from;
         Vector2 to;
         float seconds;
-        /// A looping drag presses, waits, moves, lets go and waits again.
-        bool isDrag;
+        HandActionTypes action;
         LoopTypes loop;
     };
 

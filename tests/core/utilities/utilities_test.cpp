@@ -5,6 +5,7 @@
 #include "core/utilities/snapped_input_manager.h"
 #include "core/utilities/tween_wrapper.h"
 #include "engine/input/input.h"
+#include "engine/math/shapes.h"
 #include "engine/render/camera.h"
 #include "support/engine_fixture.h"
 
@@ -78,6 +79,15 @@ TEST_F(UtilitiesTest, AFingerPointsAtAPlaneEvenWhenItsRayRunsAlongIt) {
     EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition(finger, camera, 1), IsNear(spot, 1e-3f));
     EXPECT_THAT(InputPositionUtil::ScreenToWorldPositionZ(finger, camera, 4), IsNear(spot, 1e-3f));
     EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition({540, 960}, camera, 1), IsNear(Vector3(1, 1, -5), 0.2f));
+
+    // On a tilted plane, and on one that the ray runs along, two metres to its side.
+    const Plane tilted = Plane::Through(spot, {0.3f, 1, -0.6f});
+    EXPECT_THAT(InputPositionUtil::ScreenToWorldPosition(finger, camera, tilted), IsNear(spot, 1e-3f));
+    const Ray ray = camera.ScreenPointToRay(finger);
+    const Vector3 side = Math::Normalized(glm::cross(ray.direction, Math::kUp));
+    const Vector3 beside =
+        InputPositionUtil::ScreenToWorldPosition(finger, camera, Plane::Through(ray.origin + 2.0f * side, side));
+    EXPECT_THAT(beside, IsNear(ray.origin + 2.0f * side, 1e-3f));
 }
 
 TEST_F(UtilitiesTest, ASnappedControlKeepsItsFingerToItself) {

@@ -81,7 +81,7 @@ TEST_F(SettingsTest, ADamagedFileIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(Settings::GetInt("level"), 3);
 }
 
-TEST_F(SettingsTest, AReadOnlyFolderGivesOneWarningAndTheSavedGame) {
+TEST_F(SettingsTest, AReadOnlyFolderIsToldOfAndKeepsTheSavedGame) {
     Settings::SetInt("level", 3);
     EXPECT_TRUE(Succeeded(Fork([&] {
         fs::permissions(_dataDirectory, fs::perms(0555));
@@ -90,53 +90,77 @@ TEST_F(SettingsTest, AReadOnlyFolderGivesOneWarningAndTheSavedGame) {
         Restart();
         Settings::SetInt("level", Settings::GetInt("level") + 1);
         RunSeconds(3);
-        return Settings::GetInt("level") == 4 && TakeWarnings().size() == 1 && TakeErrors().empty();
+        // The log is not the game's to write either.
+        return Settings::GetInt("level") == 4 && TakeWarnings().size() == 2 && TakeErrors().empty();
     })));
     fs::permissions(_dataDirectory, fs::perms(0700));
 }
 
-TEST_F(SettingsTest, ADiskThatFillsIsToldOnceEachWayAndLosesNothing) {
-    EXPECT_TRUE(Succeeded(Fork([&] {
+TEST_F(SettingsTest, ADiskThatFillsOrIsFullAtTheStartIsToldOnceEachWayAndLosesNothing) {
+    for (const bool fullAtStart : {false, true}) {
+        if (fullAtStart) {
+            _engine.reset();
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(_dataDirectory / ("settings.db"s + suffix));
+        }
+        EXPECT_TRUE(Succeeded(Fork([&] {
+            // What the player reads on the terminal, the log being on the full disk too. A pipe is no file to fill.
+            int terminal[2];
+            if (pipe(terminal) != 0 || dup2(terminal[1], STDERR_FILENO) < 0) return false;
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{.rlim_cur = 1, .rlim_max = RLIM_INFINITY};
+            if (fullAtStart) setrlimit(RLIMIT_FSIZE, &limit);
+            Restart();
+            if (!fullAtStart) {
+                Settings::SetInt("level", 4);
+                Settings::SetInt("money", 40);
+                RunFrames();
+                setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            Settings::SetInt("level", 5);
+            RunSeconds(1.5);
+            Settings::SetInt("money", 50);
+            RunSeconds(1.5);
+            limit.rlim_cur = RLIM_INFINITY;
+            setrlimit(RLIMIT_FSIZE, &limit);
+            RunSeconds(2);
+            close(terminal[1]);
+            close(STDERR_FILENO);
+            std::string told(4096, '\0');
+            told.resize(std::max<ssize_t>(read(terminal[0], told.data(), told.size()), 0));
+            const bool toldEachWayOnce = std::ranges::count(told, '\n') == 2 &&
+                                         told.find("saving will be tried again") < told.find("saving works again");
+            // Told as a warning at the start, as an error once the game has saved.
+            const std::size_t errors = fullAtStart ? 0 : 1;
+            return toldEachWayOnce && TakeErrors().size() == errors && TakeWarnings().size() == 2 - errors;
+        }))) << (fullAtStart ? "full at the start" : "filled in play");
         Restart();
-        Settings::SetInt("level", 4);
-        Settings::SetInt("money", 40);
+        EXPECT_EQ(Settings::GetInt("level"), 5);
+        EXPECT_EQ(Settings::GetInt("money"), 50);
+    }
+}
+
+TEST_F(SettingsTest, TheSavedGameStaysSmallHoweverLongItIsPlayed) {
+    constexpr std::uintmax_t kFewPagesBytes = 64 << 10;
+    for (int frame = 0; frame < 300; ++frame) {
+        Settings::SetInt("level", frame);
         RunFrames();
-        // What the player reads on the terminal, the log being on the full disk too. A pipe is no file to fill.
-        int terminal[2];
-        if (pipe(terminal) != 0 || dup2(terminal[1], STDERR_FILENO) < 0) return false;
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{.rlim_cur = 1, .rlim_max = RLIM_INFINITY};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        Settings::SetInt("level", 5);
-        RunSeconds(1.5);
-        Settings::SetInt("money", 50);
-        RunSeconds(1.5);
-        limit.rlim_cur = RLIM_INFINITY;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        RunSeconds(2);
-        close(terminal[1]);
-        close(STDERR_FILENO);
-        std::string told(4096, '\0');
-        told.resize(std::max<ssize_t>(read(terminal[0], told.data(), told.size()), 0));
-        const bool toldEachWayOnce = std::ranges::count(told, '\n') == 2 &&
-                                     told.find("saving will be tried again") < told.find("saving works again");
-        return toldEachWayOnce && TakeErrors().size() == 1 && TakeWarnings().size() == 1;
-    })));
-    Restart();
-    EXPECT_EQ(Settings::GetInt("level"), 5);
-    EXPECT_EQ(Settings::GetInt("money"), 50);
+    }
+    EXPECT_LE(fs::file_size(_dataDirectory / "settings.db-wal"), kFewPagesBytes);
+    EXPECT_LE(fs::file_size(_dataDirectory / "settings.db"), kFewPagesBytes);
 }
 
 TEST_F(SettingsTest, ASavedGameThatIsNoFileIsNamedAsTheCause) {
-    _engine.reset();
-    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(_dataDirectory / ("settings.db"s + suffix));
-    fs::create_directory(_dataDirectory / "settings.db");
-    Restart();
-    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("settings.db is not a file; progress will not be saved")));
-    Settings::SetInt("level", 3);
-    RunSeconds(2);
-    EXPECT_EQ(Settings::GetInt("level"), 3);
-    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    for (const char* inTheWay : {"settings.db", "settings.db-wal"}) {
+        _engine.reset();
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove_all(_dataDirectory / ("settings.db"s + suffix));
+        fs::create_directory(_dataDirectory / inTheWay);
+        Restart();
+        EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(inTheWay + " is not a file; saving will be tried again"s)));
+        Settings::SetInt("level", 3);
+        RunSeconds(2);
+        EXPECT_EQ(Settings::GetInt("level"), 3);
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    }
 }
 
 }  // namespace

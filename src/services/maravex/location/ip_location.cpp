@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/net/web.h"
 #include "platform/ads/ad_sdk.h"
+#include "platform/local/json_document.h"
 #include "services/maravex/analytics/mx_analytics_utility.h"
 #include "services/maravex/utilities/strings.h"
 
@@ -40,9 +41,14 @@ std::string CountryCode(std::string_view text) {
 
 std::string CountryIn(const std::string& body, const std::string& key) {
     if (key.empty()) return CountryCode(body);
-    const nlohmann::json json = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-    const auto found = json.find(key);
-    return found != json.end() && found->is_string() ? CountryCode(found->get<std::string>()) : "";
+    try {
+        const nlohmann::json json = JsonDocument::Read(body);
+        const auto found = json.find(key);
+        return found != json.end() && found->is_string() ? CountryCode(found->get<std::string>()) : "";
+    } catch (const std::runtime_error&) {
+        // An answer that is no JSON names no country, and the next service is asked.
+        return "";
+    }
 }
 
 void Obtain(const std::string& country) {
