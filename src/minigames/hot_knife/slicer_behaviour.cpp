@@ -2,6 +2,8 @@
 
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/hot_knife/slicer_mini_game_manager.h"
 
 namespace HotKnife {
@@ -46,6 +48,7 @@ void SlicerBehaviour::OnReleased() {
     VibrationManager::StopContinuousHaptic();
     _speed = kFreeSpeed;
     if (!_onKnifeTouch) _processLine->Moving = true;
+    HoldForTheKnife();
 }
 
 void SlicerBehaviour::Update() {
@@ -54,6 +57,7 @@ void SlicerBehaviour::Update() {
     _holdDownCount = Math::Clamp01(_holdDownCount + (_onClick ? -seconds : seconds));
     if (!_onClick) {
         Rise(seconds);
+        HoldForTheKnife();
     } else if (!Sink(seconds)) {
         return;
     }
@@ -75,6 +79,16 @@ void SlicerBehaviour::Rise(float seconds) {
         _onSliced = _onKnifeTouch = false;
     }
     Object().SetPosition(Math::Lerp(Object().Position(), _upperBorder, seconds * _speed * kRiseRate));
+}
+
+void SlicerBehaviour::HoldForTheKnife() {
+    const auto manager = SlicerMiniGameManager::Instance();
+    if (!_processLine->Moving || !manager || !manager->CurrentSliceableObject().Main) return;
+    const SceneObject& vegetable = *manager->CurrentSliceableObject().Main;
+    // Once the root has dropped, nothing is left to wait for.
+    if (!vegetable.Require<RigidBody>().IsKinematic) return;
+    const float front = vegetable.Require<MeshRenderer>().WorldBounds().min.z;
+    if (front <= Object().Position().z - _longestSlice) _processLine->Moving = false;
 }
 
 void SlicerBehaviour::ShowGlow() {
