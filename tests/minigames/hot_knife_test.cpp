@@ -62,6 +62,42 @@ TEST_F(HotKnifeTest, TheVegetableWaitsUnderTheBladeForItsFirstCut) {
     EXPECT_LT(FrontZ(), front);
 }
 
+TEST_F(HotKnifeTest, TheBeltWaitsAtItsEndForTheKnifeUntilTheVegetableIsCutDownToItsRoot) {
+    // A tap anywhere, or one cut and no more: either way the rest waits within a slice of the blade.
+    constexpr double kTap = 0.1, kCut = 1.2;
+    for (const auto& [level, hold] :
+         {std::pair{Qa, kTap}, {Qb, kTap}, {Qc, kTap}, {Qd, kTap}, {Qe, kTap}, {Qa, kCut}}) {
+        const std::string what = std::string(EnumName(level)) + (hold == kTap ? " after a tap" : " after a cut");
+        StartLevel(level);
+        Stroke(hold);
+        EXPECT_EQ(RunToOutcome(25), std::nullopt) << what;
+        EXPECT_FALSE(BeltRuns()) << what;
+        EXPECT_GE(FrontZ(), Knife().Object().Position().z - Knife()._longestSlice - 0.01f) << what;
+        for (int strokes = 0; Knife().Collider->IsEnabled() && strokes < 20; ++strokes) Stroke(kCut, 0.6);
+        EXPECT_GE(Slices().size(), 4u) << what;
+        EXPECT_EQ(RunToOutcome(5), true) << what;
+    }
+}
+
+TEST_F(HotKnifeTest, APlayerWhoDoesWhatTheHandShowsEachTimeItShowsWinsEveryLevel) {
+    constexpr int kMostStrokes = 12;
+    for (const LevelIDs level : {Qa, Qb, Qc, Qd, Qe}) {
+        StartLevel(level);
+        const Handle<SlicerBehaviour> knife = Knife();
+        const auto over = [&] { return !knife || !knife->Collider->IsEnabled(); };
+        int strokes = 0;
+        // Between strokes the belt carries the vegetable on, and the last of it may go.
+        while (RunUntil([&] { return over() || !BeltRuns(); }, 10) && !over() && strokes <= kMostStrokes) {
+            const std::vector<ShownStroke> shown = WatchHand(5);
+            ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << EnumName(level);
+            strokes += CopyHand(shown);
+        }
+        EXPECT_TRUE(over()) << EnumName(level);
+        EXPECT_LE(strokes, kMostStrokes) << EnumName(level);
+        EXPECT_EQ(RunToOutcome(5), true) << EnumName(level);
+    }
+}
+
 TEST_F(HotKnifeTest, AHalfStrokeHoldsTheBeltUntilALaterOneDropsItsSlice) {
     StartLevel(Qa);
     Feed(0.3f);

@@ -46,57 +46,65 @@ TEST_F(TableSawTest, EveryLevelIsWonByTouchAlone) {
     ExpectWonByTouchAlone({Ja, Jb, Jc, Jd, Je});
 }
 
-TEST_F(TableSawTest, APlayerWhoRepeatsWhatTheHandShowsWinsOnEveryShapeOfScreen) {
-    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
-        Begin(Jb);
-        Screen::SetWindowSize(window);
-        const auto& phases = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases;
-        for (int cut = 0; cut < 5 && _board; ++cut) {
-            // The hand comes back after a let-go; after the first cuts the player goes on as it showed.
-            RunSeconds(1.5);
-            if (!_board) break;
-            // Taken as the hand shows them.
-            std::vector<std::pair<std::vector<Vector2>, float>> strokes;
-            const bool pushedThrough = _board->Object().Position().x >= SliceObjectController::kBladeX;
-            for (std::size_t stroke = pushedThrough ? 2 : 0; stroke < phases.size(); stroke += 2) {
-                const Camera& camera = *phases[stroke].RenderingCamera;
-                strokes.push_back({{Vector2(camera.WorldToScreenPoint(phases[stroke].FromObject->Position())),
-                                    Vector2(camera.WorldToScreenPoint(phases[stroke].ToObject->Position()))},
-                                   phases[stroke].Time});
+TEST_F(TableSawTest, APlayerWhoDoesWhatTheHandShowsEachTimeItShowsWinsEverySawLevelOnEveryShape) {
+    // A board wants a trim and three cuts against the fence: a push, then a draw back, a slide and a push for each.
+    constexpr int kMostStrokes = 12;
+    for (const glm::ivec2& window : {glm::ivec2{540, 960}, {720, 960}, {540, 1260}, {1080, 2400}}) {
+        for (const LevelIDs level : {Jb, Ja, Jc, Jd, Je}) {
+            Begin(level);
+            Screen::SetWindowSize(window);
+            const std::string where =
+                std::string(EnumName(level)) + " at " + std::to_string(window.x) + "x" + std::to_string(window.y);
+            int strokes = 0;
+            while (_board && Length() > _board->_sliceableObject->FinishLine && strokes <= kMostStrokes) {
+                const std::vector<ShownStroke> shown = WatchHand(5);
+                ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << where;
+                strokes += CopyHand(shown);
             }
-            for (const auto& [path, seconds] : strokes) {
-                const float z = _board ? _board->Object().Position().z : 0;
-                Drag(path, static_cast<int>(seconds / Playtest::kFrameSeconds));
-                RunSeconds(0.3);
-                // The first push moves the board along the blade only, as the hand that shows it does.
-                if (cut == 0 && &path == &strokes.front().first) {
-                    EXPECT_NEAR(_board->Object().Position().z, z, 0.01f);
-                }
-            }
+            EXPECT_LE(strokes, kMostStrokes) << where;
+            EXPECT_EQ(RunToOutcome(3), true) << where;
         }
-        EXPECT_EQ(RunToOutcome(3), true) << window.y;
     }
 }
 
-TEST_F(TableSawTest, TheHintComesBackAfterALetGoUntilTwoCutsHaveBeenMade) {
-    Begin(Ja);
-    const auto shown = [] { return Scenes::FindObject("TutorialHand") != nullptr; };
-    RunSeconds(0.5);
-    EXPECT_TRUE(shown());
-    const float whole = Length();
-    Drag({{600, 800}, {400, 800}, {400, 1400}}, 20);
-    const float once = Length();
-    EXPECT_LT(once, whole);
-    EXPECT_FALSE(shown());
-    RunSeconds(0.8);
-    EXPECT_FALSE(shown()) << "the player gets a moment first";
-    RunSeconds(0.8);
-    EXPECT_TRUE(shown());
-
-    Drag({{600, 1400}, {600, 800}, {400, 800}, {400, 1400}}, 20);
-    EXPECT_LT(Length(), once);
-    RunSeconds(2);
-    EXPECT_FALSE(shown());
+TEST_F(TableSawTest, AfterALetGoTheHandComesBackWithTheStrokeTheBoardNeedsAndThatStrokeDoesIt) {
+    enum class Needs { Push, DrawBack, Slide };
+    struct Case {
+        const char* board;
+        std::vector<Vector2> drag;
+        Needs needs;
+    };
+    for (const auto& [board, drag, needs] : {
+             Case{"whole, drawn right back", {{600, 1000}, {600, 600}}, Needs::Push},
+             Case{"pushed through as far as it goes", {{600, 600}, {600, 1600}}, Needs::DrawBack},
+             Case{"cut and drawn back", {{600, 600}, {600, 1000}, {600, 600}}, Needs::Slide},
+             Case{"cut and at the fence", {{600, 600}, {600, 1000}, {600, 600}, {400, 600}}, Needs::Push},
+         }) {
+        Begin(Ja);
+        Drag(drag);
+        const float length = Length();
+        RunSeconds(0.8);
+        EXPECT_EQ(Scenes::FindObject("TutorialHand"), nullptr) << "the player gets a moment first";
+        const std::vector<ShownStroke> shown = WatchHand(1);
+        ASSERT_FALSE(shown.empty()) << board;
+        const Vector2 way = shown.front().path.back() - shown.front().path.front();
+        CopyHand({shown.front()});
+        switch (needs) {
+            case Needs::Push:
+                EXPECT_GT(way.y, 100) << board;
+                EXPECT_LT(Length(), length - 0.1f) << board;
+                break;
+            case Needs::DrawBack:
+                EXPECT_LT(way.y, -100) << board;
+                // From where it can slide to the fence.
+                EXPECT_LT(_board->Object().Position().x, SliceObjectController::kBladeX) << board;
+                break;
+            case Needs::Slide:
+                EXPECT_LT(way.x, -50) << board;
+                EXPECT_LT(_board->RoomToFence(), 0.01f) << board;
+                break;
+        }
+    }
 }
 
 TEST_F(TableSawTest, CuttingThroughTheHandFailsAndEarnsAPlaster) {

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "core/managers/mini_game_system_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/app/assets.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "platform/ads/consent_sdk.h"
 #include "ui/overlays/floating_overlays_handler.h"
@@ -84,6 +86,54 @@ void PlaytestFixture::Stroke(Vector2 from, Vector2 to, double seconds, double fr
         Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         _playtest->Step(frameSeconds);
     }
+}
+
+std::vector<PlaytestFixture::ShownStroke> PlaytestFixture::WatchHand(double waitSeconds) {
+    constexpr double kLongestRound = 20;
+    const auto hand = [] { return Scenes::FindObject("TutorialHand"); };
+    std::vector<ShownStroke> strokes;
+    if (!RunUntil([&] { return hand() != nullptr; }, waitSeconds)) return strokes;
+    bool wasPressed = false;
+    for (long frame = std::lround(kLongestRound / Playtest::kFrameSeconds); frame > 0 && hand(); --frame) {
+        const bool pressed = hand()->Require<Animator>().CurrentState() == "Drag";
+        const Vector2 at = ScreenPosition(*hand());
+        if (pressed && !wasPressed) {
+            strokes.push_back({{at}});
+        } else if (pressed) {
+            strokes.back().path.push_back(at);
+        } else if (wasPressed) {
+            // The finger lifts where the hand does; a stroke that the hand has shown already begins the next round.
+            strokes.back().path.push_back(at);
+            const auto same = [](Vector2 a, Vector2 b) { return glm::distance(a, b) < 3; };
+            const ShownStroke &first = strokes.front(), &last = strokes.back();
+            if (strokes.size() > 1 && same(first.path.front(), last.path.front()) &&
+                same(first.path.back(), last.path.back())) {
+                strokes.pop_back();
+                return strokes;
+            }
+        } else if (!strokes.empty()) {
+            ++strokes.back().liftedFrames;
+        }
+        wasPressed = pressed;
+        _playtest->Step();
+    }
+    // Cut short.
+    if (wasPressed) strokes.pop_back();
+    return strokes;
+}
+
+int PlaytestFixture::CopyHand(const std::vector<ShownStroke>& strokes) {
+    for (const ShownStroke& stroke : strokes) {
+        Input::Feed::FingerDown(0, stroke.path.front());
+        _playtest->Step();
+        for (std::size_t frame = 1; frame < stroke.path.size(); ++frame) {
+            Input::Feed::FingerMove(0, stroke.path[frame]);
+            _playtest->Step();
+        }
+        Input::Feed::FingerUp(0);
+        RunSeconds(stroke.liftedFrames * Playtest::kFrameSeconds);
+    }
+    return static_cast<int>(strokes.size());
 }
 
 std::optional<bool> PlaytestFixture::RunToOutcome(double limitSeconds) {

@@ -28,6 +28,18 @@ protected:
     /// Presses at `from` and moves straight to `to` in `seconds`, in frames of `frameSeconds`; the finger stays down.
     void Stroke(Vector2 from, Vector2 to, double seconds, double frameSeconds = Playtest::kFrameSeconds);
 
+    /// What the tutorial hand showed of one stroke: where it was on each frame while pressed, and the frames it then
+    /// stayed lifted.
+    struct ShownStroke {
+        std::vector<Vector2> path;
+        int liftedFrames = 0;
+    };
+    /// Watches the hand on the screen, as a player would, for one round of what it shows: from when it shows, within
+    /// `waitSeconds`, until it starts over or hides. Nothing when it does not show.
+    std::vector<ShownStroke> WatchHand(double waitSeconds);
+    /// Does what the hand showed, at its pace. How many strokes that was.
+    int CopyHand(const std::vector<ShownStroke>& strokes);
+
     /// Whether this run's first level was won, or nothing if it has not ended after `limitSeconds` more.
     std::optional<bool> RunToOutcome(double limitSeconds);
     /// The same for a level that a bot plays from its start.

@@ -5,6 +5,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "support/playtest_fixture.h"
 #include "ui/overlays/floating_overlays_handler.h"
 
@@ -32,7 +33,33 @@ bool Overlaps(const Circle& circle, const Rect& box) {
     return glm::distance(glm::clamp(circle.middle, box.min, box.max), circle.middle) < circle.radius;
 }
 
-/// Levels with a game's own bar and a hint, and the table saw, whose hint pushes the log where a key bubble sat.
+/// The pieces being played, by the names the games give them.
+constexpr const char* kThings[] = {"Toy", "Produce", "Duck", "Workpiece"};
+
+/// Where a thing of the level's scene shows, meshes and all: the box around the corners of its box in the world.
+std::optional<Rect> ShownBox(const SceneObject& thing) {
+    Bounds world;
+    for (const MeshRenderer* mesh : thing.GetAllInChildren<MeshRenderer>()) {
+        if (!mesh->IsEnabled()) continue;
+        world.Include(mesh->WorldBounds().min);
+        world.Include(mesh->WorldBounds().max);
+    }
+    if (world.IsEmpty()) return std::nullopt;
+    const Camera& camera = *Camera::Main();
+    Rect box{Vector2(1e9f), Vector2(-1e9f)};
+    for (const float x : {world.min.x, world.max.x}) {
+        for (const float y : {world.min.y, world.max.y}) {
+            for (const float z : {world.min.z, world.max.z}) {
+                const Vector2 shown(camera.WorldToScreenPoint({x, y, z}));
+                box = {glm::min(box.min, shown), glm::max(box.max, shown)};
+            }
+        }
+    }
+    return box;
+}
+
+/// Levels with a game's own bar and a hint, the table saw, whose hint pushes the log where a key bubble sat, and games
+/// whose pieces fill much of the screen.
 class BubblesTest : public PlaytestFixture, public WithParamInterface<LevelIDs> {
 protected:
     static std::optional<Circle> Bubble(const char* name) {
@@ -75,6 +102,10 @@ TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing
         for (const char* part : {"Bar", "Badge"}) {
             if (const SceneObject* object = Scenes::FindObject(part)) bar.push_back(ScreenRect(*object));
         }
+        for (const char* thing : kThings) {
+            const SceneObject* object = Scenes::FindObject(thing);
+            if (const auto box = object ? ShownBox(*object) : std::nullopt) bar.push_back(*box);
+        }
         for (int step = 0; step < 240; ++step) {
             RunSeconds(0.25);
             for (const char* name : {"KeyBubble", "MoneyBubble"}) {
@@ -93,7 +124,9 @@ TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, BubblesTest, Values(LevelIDs::Pg, LevelIDs::Fa, LevelIDs::Jb),
+INSTANTIATE_TEST_SUITE_P(, BubblesTest,
+                         Values(LevelIDs::Pg, LevelIDs::Fa, LevelIDs::Jb, LevelIDs::Gb, LevelIDs::Gc, LevelIDs::Mc,
+                                LevelIDs::Ba, LevelIDs::Pd),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 }  // namespace

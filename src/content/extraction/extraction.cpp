@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "minigames/extraction/asmr_extracting_minigame_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::Extraction {
 namespace {
@@ -197,6 +198,8 @@ ASMR_ExtractingLevelManager& BuildLevel(SceneObject& root, const Produce& produc
     auto& level = root.SetName(produce.name).Add<ASMR_ExtractingLevelManager>();
     level.ObjectBehaviour = AddProduce(root, produce);
     level.ExtracterBehaviour = AddTool(root, produce);
+    // The pieces being played.
+    level.ObjectBehaviour->Object().Add<KeptClearOfBubbles>();
     level.ObjectBehaviour->ExtracterBehaviour = level.ExtracterBehaviour;
     level.ExtracterBehaviour->ObjectBehaviour = level.ObjectBehaviour;
     auto& rest = level.ExtracterBehaviour->Object().Add<LaneRest>();

@@ -9,6 +9,7 @@
 #include "content/hot_knife/vegetables.h"
 #include "content/screens/mini_game_widgets.h"
 #include "core/framework/input_event_handler.h"
+#include "core/framework/touch_hint.h"
 #include "engine/geometry/model.h"
 #include "engine/physics/physics.h"
 #include "minigames/hot_knife/slicer_mini_game_manager.h"
@@ -42,6 +43,34 @@ protected:
 private:
     Handle<SlicerBehaviour> _knife;
     Handle<MeshRenderer> _glow;
+};
+
+/// Brings the hand back whenever the belt has stood waiting for the knife for a moment with nothing pressed, since
+/// the vegetable goes no further until it is cut.
+class KnifeHint : public Component {
+public:
+    explicit KnifeHint(SlicerBehaviour& knife) : _knife(knife) {}
+
+protected:
+    void Start() override {
+        InputEventHandler::PointerDownStatic.Subscribe(*this, [this](const PointerEventData&) {
+            _waited = 0;
+            Object().Require<TouchHint>().Stop();
+        });
+    }
+
+    void Update() override {
+        constexpr float kWaitSeconds = 1.5f;
+        const bool waiting = !_knife->_processLine->Moving && !_knife->IsHeld() && _knife->Collider->IsEnabled();
+        _waited = waiting ? _waited + Clock::DeltaTime() : 0;
+        if (_waited >= kWaitSeconds && !std::exchange(_shown, true)) Object().Require<TouchHint>().Play(0);
+        if (!waiting) _shown = false;
+    }
+
+private:
+    Handle<SlicerBehaviour> _knife;
+    float _waited = 0;
+    bool _shown = true;
 };
 
 /// What the vegetable and each of its slices are made of. The colliders keep the size of the whole.
@@ -208,8 +237,10 @@ void BuildScene(SceneObject& root) {
     auto& button = AddTouchInput<InputEventHandler>(*bridge.Canvas);
     button.PointerDowned.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnClick(); });
     button.PointerUpped.Subscribe(knife, [&knife](const PointerEventData&) { knife.OnReleased(); });
-    const HandPhase press{.action = HandActionTypes::Click, .from = {0.5f, -0.6f, -0.45f}};
-    AddTouchHint(bridge, press);
+    // Held for as long as a slice takes to come away.
+    constexpr float kHoldSeconds = 0.3f;
+    const HandPhase hold{.action = HandActionTypes::Drag, .from = {0.5f, -0.6f, -0.45f}, .seconds = kHoldSeconds};
+    AddTouchHint(bridge, hold).Object().Add<KnifeHint>(knife);
 }
 
 }  // namespace

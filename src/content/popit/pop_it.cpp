@@ -7,6 +7,7 @@
 #include "content/screens/mini_game_widgets.h"
 #include "engine/physics/collider.h"
 #include "minigames/popit/pop_it_minigame_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::PopIt {
 namespace {
@@ -65,6 +66,8 @@ PopItLevelData& BuildLevel(SceneObject& root, const Toy& toy) {
     board.LayerMask = Layers::Mask(kBubbleLayer);
     for (const Toy::Bubble& bubble : toy.Bubbles()) board._pops.push_back(AddBubble(body, bubble));
     AddCelebration(body, board);
+    // The pieces being played.
+    body.Add<KeptClearOfBubbles>();
 
     PopItLevelData& level = root.Add<PopItLevelData>();
     level.Controller = board;

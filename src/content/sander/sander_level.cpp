@@ -14,6 +14,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "minigames/sander/depth_effects.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::Sander {
 namespace {
@@ -128,6 +129,8 @@ PainterController& AddSmear(SceneObject& parent, const Workpiece& workpiece) {
 /// Returns the marker of its front face.
 SceneObject& AddWorkpiece(SceneObject& parent, const Workpiece& workpiece) {
     SceneObject& piece = parent.AddChild("Workpiece", kPivot);
+    // The piece being played.
+    piece.Add<KeptClearOfBubbles>();
     WornFace& wear = piece.Add<WornFace>();
     wear._marker = piece.AddChild("Face", Vector3(0, kPivot.y, kFront) - kPivot);
     for (int index = 0; index < std::ssize(workpiece.layers); ++index) {

@@ -28,6 +28,8 @@ const Vector3 kBoardStart{-564.75f, 0, 0.25f - kLength};
 /// Three cuts against the fence finish a board, whether or not a trim came first, and leave at least 1.3: the hand
 /// covers 1.
 constexpr float kFinishLength = 1.7f;
+/// The hand's push, from where the board starts.
+constexpr float kPushMetres = 2;
 constexpr float kHandScale = 2.4f;
 constexpr float kOffcutSeconds = 2.5f;
 /// Shaving the board against the side of the blade makes an offcut in every physics step.
@@ -173,10 +175,10 @@ void AddHint(SceneObject& level, Handle<Camera> camera, SliceObjectController& b
     SceneObject& tutorial = AddTutorial(level, camera, phases).Object();
     auto& hint = tutorial.Add<SawHint>();
     hint.board = board;
-    // Beside the board on the near side, pushed as far as the blade.
+    // Beside the board on the near side; it is pushed from where it starts to well past where the blade bites.
     hint.press = {-0.7f, 0.6f, 2.25f};
-    hint.push = {2, 0, 0};
-    hint.toFence = {0, 0, 1};
+    hint.drawnBackX = kBoardStart.x;
+    hint.pushedX = kBoardStart.x + kPushMetres;
     tutorial.Add<TouchHint>();
 }
 

@@ -19,6 +19,7 @@
 #include "minigames/water_gun/spinning_sander_cleaning_minigame_manager.h"
 #include "minigames/water_gun/water_jet.h"
 #include "platform/look/icons.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::WaterGun {
 namespace {
@@ -161,6 +162,7 @@ CleaningLevelDataManager& BuildLevel(SceneObject& root) {
 
 ChangeCounterBehaviour& AddDuck(SceneObject& parent) {
     SceneObject& duck = AddMesh(parent, "Duck", DuckMesh()).Object();
+    duck.Add<KeptClearOfBubbles>();
     duck.Add<MeshCollider>(DuckMesh());
     duck.Add<PaintLayer>().Untouched = MudAt;
     auto& counter = duck.Add<ChangeCounter>(duck.Add<PaintableTexture>(DuckMesh(), glm::ivec2(192)));

@@ -44,11 +44,9 @@ bool GameConfig::CanGameTutorialHand(const std::string& gameType) {
 
 std::string GameConfig::GetMiniGameDescription(const std::string& miniGameLabel) {
     static const std::map<std::string, std::string> kLevelDescriptions = {
-        {"D", "Sculpt The Plane"}, {"E", "Feel The Electricity!"},
-        {"G", "Pop Them All!"},    {"I", "Squeeze It!"},
-        {"K", "Let Him Eat!"},     {"L", "Spin It!"},
-        {"N", "Crush Them!"},      {"O", "ShredderMachineExtendedEdition"},
-        {"P", "Sand It!"}};
+        {"D", "Sculpt The Plane"}, {"E", "Feel The Electricity!"}, {"G", "Pop Them All!"},
+        {"I", "Squeeze It!"},      {"K", "Let Him Eat!"},          {"L", "Spin It!"},
+        {"N", "Crush Them!"},      {"O", "Shred Them All!"},       {"P", "Sand It!"}};
     const auto found = kLevelDescriptions.find(miniGameLabel);
     return found == kLevelDescriptions.end() ? "" : found->second;
 }

@@ -3,6 +3,8 @@
 #include "core/framework/tuned_frame.h"
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "minigames/hot_knife/slicer_mini_game_manager.h"
 
 namespace HotKnife {
@@ -49,6 +51,7 @@ void SlicerBehaviour::OnReleased() {
     VibrationManager::StopContinuousHaptic();
     _speed = kFreeSpeed;
     if (!_onKnifeTouch) _processLine->Moving = true;
+    HoldForTheKnife();
 }
 
 void SlicerBehaviour::Update() {
@@ -57,6 +60,7 @@ void SlicerBehaviour::Update() {
     _holdDownCount = Math::Clamp01(_holdDownCount + (_onClick ? -seconds : seconds));
     if (!_onClick) {
         Rise();
+        HoldForTheKnife();
     } else if (!Sink()) {
         return;
     }
@@ -80,6 +84,16 @@ void SlicerBehaviour::Rise() {
     }
     Object().SetPosition(
         Math::Lerp(Object().Position(), _upperBorder, TunedFrame::Share(TunedFrame::kSeconds * _speed * kRiseRate)));
+}
+
+void SlicerBehaviour::HoldForTheKnife() {
+    const auto manager = SlicerMiniGameManager::Instance();
+    if (!_processLine->Moving || !manager || !manager->CurrentSliceableObject().Main) return;
+    const SceneObject& vegetable = *manager->CurrentSliceableObject().Main;
+    // Once the root has dropped, nothing is left to wait for.
+    if (!vegetable.Require<RigidBody>().IsKinematic) return;
+    const float front = vegetable.Require<MeshRenderer>().WorldBounds().min.z;
+    if (front <= Object().Position().z - _longestSlice) _processLine->Moving = false;
 }
 
 void SlicerBehaviour::ShowGlow() {

@@ -40,6 +40,9 @@ public:
     MaterialPtr _changeableMaterial;
     /// The glow, from 0 when cold to 1.
     float _holdDownCount = 1;
+    /// Metres: how far past the blade the vegetable may come before the belt waits for the next cut. What is left of
+    /// it tips off the end only once it is short enough to do so from here, so an uncut vegetable never leaves.
+    float _longestSlice = 0.4f;
 
     static inline Event<> SliceReleased;
     /// The blade has bitten into the vegetable; a slice has come away.
@@ -49,6 +52,7 @@ public:
     void OnInstaller();
     void OnClick();
     void OnReleased();
+    bool IsHeld() const { return _onClick; }
 
     void OnTriggerEnter(::Collider& other) override;
     void OnTriggerExit(::Collider& other) override;
@@ -60,6 +64,8 @@ private:
     /// False when it is at the bottom already.
     bool Sink();
     void Rise();
+    /// Stops the belt while the vegetable reaches as far past the blade as a slice may be long.
+    void HoldForTheKnife();
     void ShowGlow();
     void CutVegetable();
     void EnterSlice();

@@ -35,6 +35,10 @@ public:
     void RecalculateMinZ(SliceableObject& part);
     void HandHurt();
     bool IsInteractable() const { return _interactable; }
+    /// How far the part reaches past the blade's line, along z.
+    float Overhang() const { return Object().Position().z - _aboveMinZ; }
+    /// How far it may still slide toward the fence, along z.
+    float RoomToFence() const { return _belowMinZ - Object().Position().z; }
     bool IsHandHurt() const { return _handler && !_interactable; }
 
 protected:

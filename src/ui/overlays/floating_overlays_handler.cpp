@@ -6,6 +6,7 @@
 #include "engine/app/screen.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 
 namespace UI::Overlays {
@@ -31,6 +32,27 @@ Rect BoxAround(const SceneObject& element) {
     for (const RectTransform* part : element.GetAllInChildren<RectTransform>()) {
         const Rect rect = ScreenRect(part->Object());
         box = {glm::min(box.min, rect.min), glm::max(box.max, rect.max)};
+    }
+    return box;
+}
+
+/// The box on the screen around the meshes of a thing of the scene and of all that it holds; nothing when it shows
+/// none.
+std::optional<Rect> ScreenBoxAround(const SceneObject& thing, const Camera& camera) {
+    Bounds bounds;
+    for (const MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->Object().IsActiveInHierarchy() || !renderer->mesh) continue;
+        const Bounds part = renderer->WorldBounds();
+        bounds.Include(part.min);
+        bounds.Include(part.max);
+    }
+    if (bounds.IsEmpty()) return std::nullopt;
+    Rect box{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                            corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vector2 shown(camera.WorldToScreenPoint(point));
+        box = {glm::min(box.min, shown), glm::max(box.max, shown)};
     }
     return box;
 }
@@ -96,7 +118,11 @@ Vector2 Floating3DItemOverlayUIsHandler::OverlayUIPointToScreenPoint(Vector3 poi
 BubbleKeepouts Floating3DItemOverlayUIsHandler::Keepouts() {
     BubbleKeepouts keepouts;
     for (const KeptClearOfBubbles* marked : Scenes::FindAll<KeptClearOfBubbles>()) {
-        keepouts.boxes.push_back(BoxAround(marked->Object()));
+        if (marked->Object().Get<RectTransform>()) {
+            keepouts.boxes.push_back(BoxAround(marked->Object()));
+        } else if (const Camera* camera = marked->camera ? marked->camera.Get() : Camera::Main()) {
+            if (const auto box = ScreenBoxAround(marked->Object(), *camera)) keepouts.boxes.push_back(*box);
+        }
     }
     for (const EasyTutorialHandler* hint : Scenes::FindAll<EasyTutorialHandler>()) {
         for (const auto& phase : hint->_tutorialPhases) {

@@ -9,8 +9,13 @@ class Camera;
 
 namespace UI::Overlays {
 
-/// Marks a canvas element that the bubbles keep clear of, with all that it holds: a game's own bar, say.
-class KeptClearOfBubbles : public Component {};
+/// Marks what the bubbles keep clear of, with all that it holds: a canvas element, such as a game's own bar, or a thing
+/// of the scene, such as the tool in hand or the pieces being played, where it shows on the screen.
+class KeptClearOfBubbles : public Component {
+public:
+    /// For a thing of the scene, the camera that shows it; the main one when unset.
+    Handle<Camera> camera;
+};
 
 /// The places of the screen where the level is played, which a bubble would get in the way of.
 struct BubbleKeepouts {

@@ -1,4 +1,5 @@
 #include "core/managers/rewarded_object_manager.h"
+#include "core/utilities/extensions.h"
 #include "support/game_fixture.h"
 
 using namespace testing;
@@ -37,6 +38,14 @@ TEST_F(ConfigTest, TheBuiltInOrderStandsInAndAPinnedLevelOutlastsAnyOrder) {
     GameConfig::PinLevel(LevelIDs::Ac);
     GameConfig::LevelOrderParser(R"("Ga")");
     EXPECT_THAT(GameConfig::LevelOrder(), ElementsAre(LevelIDs::Ac));
+}
+
+TEST_F(ConfigTest, EveryGamesTitleIsInAPlayersWords) {
+    for (char letter = 'A'; letter <= 'Q'; ++letter) {
+        const std::string title = GameConfig::GetMiniGameDescription(std::string(1, letter));
+        // As shown: words run together in a name of the code would be pulled apart.
+        EXPECT_EQ(Extensions::SeparateCamelCaseWise(title), title) << letter;
+    }
 }
 
 TEST_F(SavesTest, ProgressKeepsItsKeysKindsAndDefaults) {
