@@ -1,11 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/math/shapes.h"
 #include "engine/scene/scene_object.h"
 
 class Camera;
+struct Mesh;
 
 namespace UI::Overlays {
 
@@ -15,6 +17,12 @@ class KeptClearOfBubbles : public Component {
 public:
     /// For a thing of the scene, the camera that shows it; the main one when unset.
     Handle<Camera> camera;
+
+    /// The box that `mesh` fills, found once for each mesh, since a mesh never changes.
+    Bounds BoundsOf(const std::shared_ptr<const Mesh>& mesh) const;
+
+private:
+    mutable std::vector<std::pair<std::weak_ptr<const Mesh>, Bounds>> _meshBounds;
 };
 
 /// The places of the screen where the level is played, which a bubble would get in the way of.
@@ -26,10 +34,17 @@ struct BubbleKeepouts {
         Vector2 from;
         Vector2 to;
     };
-    std::vector<Rect> boxes;
+    /// A convex outline, its corners counter-clockwise, and the box around it.
+    struct Outline {
+        std::vector<Vector2> corners;
+        Rect box;
+    };
+    std::vector<Outline> outlines;
     std::vector<Stroke> strokes;
 
-    bool IsEmpty() const { return boxes.empty() && strokes.empty(); }
+    bool IsEmpty() const { return outlines.empty() && strokes.empty(); }
+    /// Keeps the outline around `points`.
+    void Add(std::vector<Vector2> points);
     /// Game pixels from `point` to the nearest place; negative inside one.
     float Distance(Vector2 point) const;
     /// The least room that a circle of `radius` leaves on its way from `from` to `to`, once it is out of any place it
