@@ -146,9 +146,9 @@ TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing
 
 INSTANTIATE_TEST_SUITE_P(, BubblesTest,
                          Values(BubblesCase{LevelIDs::Pg, true}, BubblesCase{LevelIDs::Fa, true},
-                                BubblesCase{LevelIDs::Jb, false}, BubblesCase{LevelIDs::Gb, true},
-                                BubblesCase{LevelIDs::Gc, true}, BubblesCase{LevelIDs::Mc, false},
-                                BubblesCase{LevelIDs::Ba, false}, BubblesCase{LevelIDs::Pd, true},
+                                BubblesCase{LevelIDs::Jb, true}, BubblesCase{LevelIDs::Gb, true},
+                                BubblesCase{LevelIDs::Gc, true}, BubblesCase{LevelIDs::Mc, true},
+                                BubblesCase{LevelIDs::Ba, true}, BubblesCase{LevelIDs::Pd, true},
                                 BubblesCase{LevelIDs::Da, true}, BubblesCase{LevelIDs::Ca, true}),
                          [](const auto& info) { return std::string(EnumName(info.param.level)); });
 

@@ -147,8 +147,9 @@ void Floating3DItemOverlayUIsHandler::UpdateBorders() {
     const Camera& camera = *_instance->_camera;
     const float distance = glm::distance(camera.Object().Position(), _instance->_overlaysParent->Position());
     const Margins& covered = _instance->_covered;
-    const float left = covered.left / Screen::Width();
-    const float right = 1 - covered.right / Screen::Width();
+    // Columns that do not reach the bottom are kept clear of as places of their own.
+    const float left = covered.sidesDown ? 0 : covered.left / Screen::Width();
+    const float right = covered.sidesDown ? 1 : 1 - covered.right / Screen::Width();
     const float top = 1 - covered.top / Screen::Height();
     const float bottom = covered.bottom / Screen::Height();
     _instance->_topLeft = camera.ViewportToWorldPoint({left, top, distance});
@@ -171,6 +172,14 @@ Vector2 Floating3DItemOverlayUIsHandler::OverlayUIPointToScreenPoint(Vector3 poi
 
 BubbleKeepouts Floating3DItemOverlayUIsHandler::Keepouts() {
     BubbleKeepouts keepouts;
+    if (!_instance) return keepouts;
+    if (const Margins& covered = _instance->_covered; covered.sidesDown) {
+        const float width = Screen::Width();
+        const float height = Screen::Height();
+        const float foot = height - *covered.sidesDown;
+        keepouts.Add(Corners({{0, foot}, {covered.left, height}}));
+        keepouts.Add(Corners({{width - covered.right, foot}, {width, height}}));
+    }
     for (const KeptClearOfBubbles* marked : Scenes::FindAll<KeptClearOfBubbles>()) {
         if (marked->Object().Get<RectTransform>()) {
             keepouts.Add(Corners(BoxAround(marked->Object())));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/shapes.h"
@@ -62,6 +63,9 @@ public:
         float top = 0;
         float right = 0;
         float bottom = 0;
+        /// Game pixels from the top of the screen down to which the left and right margins reach, as a column of
+        /// buttons does; below them the level shows the whole width. None: the whole height.
+        std::optional<float> sidesDown;
     };
 
     // Set by the scene.
