@@ -20,8 +20,6 @@ constexpr float kHoldSeconds = 1;
 /// How often a bubble on its way looks whether something of the level has moved into it: several times while the
 /// tool in hand crosses a bubble.
 constexpr float kLookSeconds = 0.1f;
-/// How often a bubble that found nowhere much better to go looks again, as each such look draws many legs.
-constexpr float kStuckLookSeconds = 0.4f;
 /// Game pixels of room that a new leg must win over the way it is on, so that a bubble with nowhere clear to go does
 /// not turn at every look.
 constexpr float kBetterBy = 40;
@@ -72,6 +70,7 @@ void Floating3DItemOverlayUIElement::FloatToRandomPosition(Action onComplete) {
         return;
     }
     _target = leg->target;
+    _settledFor = SettledFor(leg->clearance);
     FloatToPosition(leg->target, _movementCurve, std::nullopt, [this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         if (_onlyBounceFromEdges) OnHitToBorder();
@@ -92,7 +91,8 @@ void Floating3DItemOverlayUIElement::Update() {
     const float radius = ScreenRadius();
     const float ahead = _target ? keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(*_target), radius)
                                 : keepouts.Distance(from) - radius;
-    if (ahead >= 0) return;
+    // Each new choice draws many legs, so it is made only when the way ahead has got worse than what it settled for.
+    if (ahead >= _settledFor) return;
     const Edges lastEdge = _lastContactEdge;
     const std::optional<Leg> leg = NextLeg();
     if (!leg) {
@@ -103,10 +103,11 @@ void Floating3DItemOverlayUIElement::Update() {
     }
     if (leg->clearance < ahead + kBetterBy) {
         _lastContactEdge = lastEdge;
-        _sinceLook = kLookSeconds - kStuckLookSeconds;
+        _settledFor = SettledFor(ahead);
         return;
     }
     _target = leg->target;
+    _settledFor = SettledFor(leg->clearance);
     StopFloating();
     // At an even pace from the first step, as it is already under way.
     FloatToPosition(leg->target, Ease::Linear, std::nullopt, [this] {
@@ -115,8 +116,13 @@ void Floating3DItemOverlayUIElement::Update() {
     });
 }
 
+float Floating3DItemOverlayUIElement::SettledFor(float clearance) {
+    return clearance < 0 ? clearance - kBetterBy : 0;
+}
+
 void Floating3DItemOverlayUIElement::Wait(Action onComplete) {
     _target = std::nullopt;
+    _settledFor = 0;
     _tweenWrapper = Tween::Move(Object(), Object().Position(), kHoldSeconds).Unscaled();
     if (onComplete) _tweenWrapper.OnComplete(std::move(onComplete));
 }
@@ -146,7 +152,8 @@ std::optional<Floating3DItemOverlayUIElement::Leg> Floating3DItemOverlayUIElemen
     for (int attempt = 0; attempt < 2 * kTargetDraws && bestClearance < 0; ++attempt) {
         _lastContactEdge = lastEdge;
         const Vector3 target = attempt < kTargetDraws ? draw() : GetRandomPointInside();
-        const float clearance = keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(target), radius);
+        const float clearance =
+            keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(target), radius, bestClearance);
         if (clearance > bestClearance) {
             best = target;
             bestEdge = _lastContactEdge;

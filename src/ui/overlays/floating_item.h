@@ -59,6 +59,9 @@ private:
     std::optional<Leg> NextLeg();
     /// Stays where it is for a while.
     void Wait(Action onComplete);
+    /// The room ahead below which a bubble on a way that leaves `clearance` looks for another: any shortfall on a way
+    /// that was clear, and a clear worsening on one that was not.
+    static float SettledFor(float clearance);
     /// A point at which the whole bubble is inside the rectangle.
     Vector3 GetRandomPointInside() const;
     /// Its size on the screen, in game pixels.
@@ -71,6 +74,7 @@ private:
     /// Where the running leg ends; nothing while it waits.
     std::optional<Vector3> _target;
     float _sinceLook = 0;
+    float _settledFor = 0;
 };
 
 }  // namespace UI::Overlays::Floating3DItemOverlayUIElements

@@ -122,7 +122,7 @@ float BubbleKeepouts::Distance(Vector2 point) const {
     return nearest;
 }
 
-float BubbleKeepouts::Clearance(Vector2 from, Vector2 to, float radius) const {
+float BubbleKeepouts::Clearance(Vector2 from, Vector2 to, float radius, float enough) const {
     const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kSampleStep)));
     bool settingOut = true;
     float least = std::numeric_limits<float>::infinity();
@@ -131,6 +131,7 @@ float BubbleKeepouts::Clearance(Vector2 from, Vector2 to, float radius) const {
         if (settingOut && room < 0 && step < steps) continue;
         settingOut = false;
         least = std::min(least, room);
+        if (least <= enough) break;
     }
     return least;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,8 +50,10 @@ struct BubbleKeepouts {
     /// Game pixels from `point` to the nearest place; negative inside one.
     float Distance(Vector2 point) const;
     /// The least room that a circle of `radius` leaves on its way from `from` to `to`, once it is out of any place it
-    /// set out from: negative when it enters one.
-    float Clearance(Vector2 from, Vector2 to, float radius) const;
+    /// set out from: negative when it enters one. Stops looking once the room is down to `enough`, as a caller that
+    /// compares ways has one that leaves that much.
+    float Clearance(Vector2 from, Vector2 to, float radius,
+                    float enough = -std::numeric_limits<float>::infinity()) const;
 };
 
 /// Knows the world rectangle in front of the overlay camera, in which the bubbles float and the key slots sit: the part
