@@ -34,9 +34,9 @@ bool Overlaps(const Circle& circle, const Rect& box) {
 }
 
 /// The pieces being played, by the names the games give them.
-constexpr const char* kPieces[] = {"Toy", "Produce", "Duck", "Workpiece", "Block"};
+constexpr const char* kPieces[] = {"Toy", "Produce", "Duck", "Workpiece", "Block", "Soap"};
 /// The tools in hand.
-constexpr const char* kTools[] = {"Tool", "Gun", "Disc"};
+constexpr const char* kTools[] = {"Tool", "Gun", "Disc", "Knife", "Plate"};
 
 /// Vertices of a mesh that the test looks at: enough to see where it shows.
 constexpr std::size_t kShownVertices = 600;
@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(, BubblesTest,
                                 BubblesCase{LevelIDs::Jb, true}, BubblesCase{LevelIDs::Gb, true},
                                 BubblesCase{LevelIDs::Gc, true}, BubblesCase{LevelIDs::Mc, true},
                                 BubblesCase{LevelIDs::Ba, true}, BubblesCase{LevelIDs::Pd, true},
-                                BubblesCase{LevelIDs::Da, true}, BubblesCase{LevelIDs::Ca, true}),
+                                BubblesCase{LevelIDs::Da, true}, BubblesCase{LevelIDs::Ca, true},
+                                BubblesCase{LevelIDs::Ha, true}, BubblesCase{LevelIDs::Ia, true}),
                          [](const auto& info) { return std::string(EnumName(info.param.level)); });
 
 }  // namespace
