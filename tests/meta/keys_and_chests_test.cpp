@@ -284,10 +284,18 @@ TEST_F(KeysTest, BubblesStayInThePartOfTheScreenThatTheLevelShowsAndTheSlotsStay
         };
         EXPECT_THAT(onScreen("KeySlot"), IsNear(Vector2(1000, Screen::Height() - 230), 30)) << window.y;
 
-        // What the level does not show: the top bar and a game's own bar below it, the side buttons, the banner.
+        // What the level does not show: the top bar and a game's own bar below it, the side buttons, the key slots,
+        // the banner.
         const float barBottom = Screen::Height() - kGameBarBelowTop;
-        const float buttonsRight = std::max(boxOf("RestartButton").max.x, boxOf("VibrationButton").max.x);
-        const float slotsLeft = onScreen("KeySlot").x - 41;
+        std::vector<Rect> buttons;
+        for (const char* button : {"RestartButton", "VibrationButton", "SoundButton", "StudioButton"}) {
+            // The studio's button shows only where recording is on.
+            if (Scenes::FindObject(button)) buttons.push_back(boxOf(button));
+        }
+        for (const auto& slot : Scenes::Find<KeySlotsRect3DOverlayUI>(true)->_keySlots) {
+            const Vector2 middle(camera.WorldToScreenPoint(slot->Object().Position()));
+            buttons.push_back({middle - 41.0f, middle + 41.0f});
+        }
         const float bannerTop = kBannerHeight;
         for (const char* bubble : {"KeyBubble", "MoneyBubble"}) {
             const SceneObject& object = *Scenes::FindObject(bubble);
@@ -295,15 +303,20 @@ TEST_F(KeysTest, BubblesStayInThePartOfTheScreenThatTheLevelShowsAndTheSlotsStay
             Rect reach{Vector2(1e4f), Vector2(0)};
             for (int step = 0; step < 480; ++step) {
                 RunSeconds(0.25);
-                reach.min = glm::min(reach.min, onScreen(bubble) - radius);
-                reach.max = glm::max(reach.max, onScreen(bubble) + radius);
+                const Vector2 middle = onScreen(bubble);
+                reach.min = glm::min(reach.min, middle - radius);
+                reach.max = glm::max(reach.max, middle + radius);
+                for (const Rect& button : buttons) {
+                    ASSERT_GE(glm::distance(glm::clamp(middle, button.min, button.max), middle), radius)
+                        << bubble << " at " << window.y << " after " << step / 4.0 << " s";
+                }
             }
-            EXPECT_GT(reach.min.x, buttonsRight) << bubble << " at " << window.y;
-            EXPECT_LT(reach.max.x, slotsLeft) << bubble << " at " << window.y;
             EXPECT_GT(reach.min.y, bannerTop) << bubble << " at " << window.y;
             EXPECT_LT(reach.max.y, barBottom) << bubble << " at " << window.y;
-            // It roams the whole of that part, not a corner of it.
-            EXPECT_GT(reach.Size().y, (barBottom - bannerTop) * 0.8f) << bubble << " at " << window.y;
+            // It roams that part, not a corner of it: the whole width, which the columns leave below them, and much of
+            // the height, as at 3:4 the toy and the hint's strokes fill the middle above the columns' foot.
+            EXPECT_GT(reach.Size().x, Screen::Width() * 0.9f) << bubble << " at " << window.y;
+            EXPECT_GT(reach.Size().y, (barBottom - bannerTop) * 0.5f) << bubble << " at " << window.y;
         }
     }
 }

@@ -34,33 +34,40 @@ bool Overlaps(const Circle& circle, const Rect& box) {
 }
 
 /// The pieces being played, by the names the games give them.
-constexpr const char* kThings[] = {"Toy", "Produce", "Duck", "Workpiece"};
+constexpr const char* kPieces[] = {"Toy", "Produce", "Duck", "Workpiece", "Block", "Soap"};
+/// The tools in hand.
+constexpr const char* kTools[] = {"Tool", "Gun", "Disc", "Knife", "Plate"};
 
-/// Where a thing of the level's scene shows, meshes and all: the box around the corners of its box in the world.
-std::optional<Rect> ShownBox(const SceneObject& thing) {
-    Bounds world;
-    for (const MeshRenderer* mesh : thing.GetAllInChildren<MeshRenderer>()) {
-        if (!mesh->IsEnabled()) continue;
-        world.Include(mesh->WorldBounds().min);
-        world.Include(mesh->WorldBounds().max);
-    }
-    if (world.IsEmpty()) return std::nullopt;
+/// Vertices of a mesh that the test looks at: enough to see where it shows.
+constexpr std::size_t kShownVertices = 600;
+/// Samples in a row, a second, that a bubble may spend over a tool that has just moved onto it, while it moves off.
+constexpr int kMovingOffSamples = 4;
+
+/// Where a thing of the level's scene shows: points of its meshes on the screen.
+std::vector<Vector2> ShownPoints(const SceneObject& thing) {
+    std::vector<Vector2> shown;
     const Camera& camera = *Camera::Main();
-    Rect box{Vector2(1e9f), Vector2(-1e9f)};
-    for (const float x : {world.min.x, world.max.x}) {
-        for (const float y : {world.min.y, world.max.y}) {
-            for (const float z : {world.min.z, world.max.z}) {
-                const Vector2 shown(camera.WorldToScreenPoint({x, y, z}));
-                box = {glm::min(box.min, shown), glm::max(box.max, shown)};
-            }
+    for (const MeshRenderer* renderer : thing.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->Object().IsActiveInHierarchy() || !renderer->mesh) continue;
+        const Matrix4 world = renderer->Object().WorldMatrix();
+        const std::vector<Vertex>& vertices = renderer->mesh->vertices;
+        const std::size_t stride = std::max<std::size_t>(1, vertices.size() / kShownVertices);
+        for (std::size_t index = 0; index < vertices.size(); index += stride) {
+            shown.emplace_back(camera.WorldToScreenPoint(Vector3(world * Vector4(vertices[index].position, 1))));
         }
     }
-    return box;
+    return shown;
 }
+
+struct BubblesCase {
+    LevelIDs level;
+    /// Whether the screen leaves a bubble room beside the tool in hand at every shape.
+    bool roomBesideTheTool;
+};
 
 /// Levels with a game's own bar and a hint, the table saw, whose hint pushes the log where a key bubble sat, and games
 /// whose pieces fill much of the screen.
-class BubblesTest : public PlaytestFixture, public WithParamInterface<LevelIDs> {
+class BubblesTest : public PlaytestFixture, public WithParamInterface<BubblesCase> {
 protected:
     static std::optional<Circle> Bubble(const char* name) {
         const SceneObject* object = Scenes::FindObject(name);
@@ -86,7 +93,9 @@ protected:
 };
 
 TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing) {
-    StartLevel(GetParam());
+    StartLevel(GetParam().level);
+    std::vector<const char*> kept(std::begin(kPieces), std::end(kPieces));
+    if (GetParam().roomBesideTheTool) kept.insert(kept.end(), std::begin(kTools), std::end(kTools));
     Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(true);
     for (const OverlayTypes bubble :
          {OverlayTypes::Floating3DRewardedKeyOverlayUI, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI}) {
@@ -102,12 +111,15 @@ TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing
         for (const char* part : {"Bar", "Badge"}) {
             if (const SceneObject* object = Scenes::FindObject(part)) bar.push_back(ScreenRect(*object));
         }
-        for (const char* thing : kThings) {
-            const SceneObject* object = Scenes::FindObject(thing);
-            if (const auto box = object ? ShownBox(*object) : std::nullopt) bar.push_back(*box);
-        }
+        std::map<std::string, int> overSamples;
         for (int step = 0; step < 240; ++step) {
             RunSeconds(0.25);
+            // The tools move with the hint.
+            std::vector<std::pair<const char*, std::vector<Vector2>>> things;
+            for (const char* thing : kept) {
+                if (const SceneObject* object = Scenes::FindObject(thing))
+                    things.emplace_back(thing, ShownPoints(*object));
+            }
             for (const char* name : {"KeyBubble", "MoneyBubble"}) {
                 const std::optional<Circle> bubble = Bubble(name);
                 ASSERT_TRUE(bubble) << name;
@@ -119,14 +131,26 @@ TEST_P(BubblesTest, BubblesKeepClearOfTheBarAndOfWhereTheHintShowsTheFingerGoing
                     ASSERT_FALSE(Overlaps(*bubble, box))
                         << name << " at " << window.y << " after " << step / 4.0 << " s";
                 }
+                const auto over = std::find_if(things.begin(), things.end(), [&](const auto& thing) {
+                    return std::any_of(thing.second.begin(), thing.second.end(), [&](Vector2 point) {
+                        return glm::distance(point, bubble->middle) < bubble->radius;
+                    });
+                });
+                overSamples[name] = over == things.end() ? 0 : overSamples[name] + 1;
+                ASSERT_LT(overSamples[name], kMovingOffSamples)
+                    << name << " over the " << over->first << " at " << window.y << " after " << step / 4.0 << " s";
             }
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(, BubblesTest,
-                         Values(LevelIDs::Pg, LevelIDs::Fa, LevelIDs::Jb, LevelIDs::Gb, LevelIDs::Gc, LevelIDs::Mc,
-                                LevelIDs::Ba, LevelIDs::Pd),
-                         [](const auto& info) { return std::string(EnumName(info.param)); });
+                         Values(BubblesCase{LevelIDs::Pg, true}, BubblesCase{LevelIDs::Fa, true},
+                                BubblesCase{LevelIDs::Jb, true}, BubblesCase{LevelIDs::Gb, true},
+                                BubblesCase{LevelIDs::Gc, true}, BubblesCase{LevelIDs::Mc, true},
+                                BubblesCase{LevelIDs::Ba, true}, BubblesCase{LevelIDs::Pd, true},
+                                BubblesCase{LevelIDs::Da, true}, BubblesCase{LevelIDs::Ca, true},
+                                BubblesCase{LevelIDs::Ha, true}, BubblesCase{LevelIDs::Ia, true}),
+                         [](const auto& info) { return std::string(EnumName(info.param.level)); });
 
 }  // namespace

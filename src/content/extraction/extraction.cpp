@@ -198,8 +198,9 @@ ASMR_ExtractingLevelManager& BuildLevel(SceneObject& root, const Produce& produc
     auto& level = root.SetName(produce.name).Add<ASMR_ExtractingLevelManager>();
     level.ObjectBehaviour = AddProduce(root, produce);
     level.ExtracterBehaviour = AddTool(root, produce);
-    // The pieces being played.
+    // The pieces being played and the tool in hand.
     level.ObjectBehaviour->Object().Add<KeptClearOfBubbles>();
+    level.ExtracterBehaviour->Object().Add<KeptClearOfBubbles>();
     level.ObjectBehaviour->ExtracterBehaviour = level.ExtracterBehaviour;
     level.ExtracterBehaviour->ObjectBehaviour = level.ObjectBehaviour;
     auto& rest = level.ExtracterBehaviour->Object().Add<LaneRest>();

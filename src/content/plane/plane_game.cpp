@@ -15,6 +15,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "minigames/plane/japanese_plane_mini_game_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::HandPlane {
 namespace {
@@ -60,6 +61,8 @@ Mesh BenchMesh() {
 
 CarvedBlock& AddBlock(SceneObject& root, const Figure& figure) {
     SceneObject& object = AddMesh(root, "Block", nullptr, {}, Share(Material{.pattern = figure.grain})).Object();
+    // The piece being played.
+    object.Add<KeptClearOfBubbles>();
     const MeshPtr sheet = MeshCache::Get("plane/sheet", [] { return Shape::Grid({kBlock.x, kBlock.z}); });
     auto& counter = object.Add<ChangeCounter>(object.Add<PaintableTexture>(sheet, glm::ivec2(52, 56)));
     counter.CountsRemaining = true;
@@ -142,6 +145,7 @@ SpiralGenerator& AddShavings(SceneObject& model, Color wood) {
 
 void AddTool(JapanesePlaneLevelManager& level, Color wood, float height) {
     SceneObject& object = level.Object().AddChild("Tool", {0, height, 0});
+    object.Add<KeptClearOfBubbles>();
     const Vector3 start(0, 0, -kBlock.z / 2 + 0.04f);
     SceneObject& model = object.AddChild("Plane", start);
     for (const Skin skin : {Skin::Bench, Skin::Racer, Skin::Crocodile})

@@ -20,9 +20,10 @@ constexpr float kKeySide = 130 * kPixel;
 constexpr float kPopSeconds = 0.7f;
 /// Game pixels from the top of the screen to where the bubbles appear: below the bar, and above where the finger plays.
 constexpr float kStartFromTop = 470;
-/// What the bubbles stay out of: the top bar with a game's own bar below it, the side buttons, the key slots and the
-/// banner.
-constexpr Floating3DItemOverlayUIsHandler::Margins kCovered{.left = 190, .top = 330, .right = 190, .bottom = 170};
+/// What the bubbles stay out of: the top bar with a game's own bar below it, the side buttons and the key slots, whose
+/// columns end above the middle of the screen, where a bubble can go beside the pieces, and the banner.
+constexpr Floating3DItemOverlayUIsHandler::Margins kCovered{
+    .left = 190, .top = 330, .right = 190, .bottom = 170, .sidesDown = 600};
 
 struct Drift {
     /// Game pixels to the right of the middle.
@@ -121,9 +122,9 @@ void AddMoneyBubble(SceneObject& parent, OverlayTypes kind, MeshPtr money, Drift
 
 KeySlotRect3DOverlayUIElement& AddSlot(SceneObject& overlay, float fromTop) {
     auto& slot = overlay.AddChild("KeySlot").Add<KeySlotRect3DOverlayUIElement>();
-    // Beyond the corner of the bubbles' rectangle, at the screen's edge.
+    // Above the corner of the bubbles' rectangle, which is at the screen's edge.
     slot.Anchor = Anchor::kTopRight;
-    slot.RectTransform = {Vector2(kCovered.right - 82, kCovered.top - fromTop) * kPixel, Vector2(kSlotSide)};
+    slot.RectTransform = {Vector2(-82, kCovered.top - fromTop) * kPixel, Vector2(kSlotSide)};
     AddSprite(slot.Object(), "rewards/key_slot.svg", {0, 0, 0.2f}, kSlotSide);
     SceneObject& key = slot.Object().AddChild("Filled").SetActive(false);
     AddSprite(key, "rewards/key_slot_filled.svg", {0, 0, 0.1f}, kSlotSide * 1.06f);

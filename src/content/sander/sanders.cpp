@@ -6,6 +6,7 @@
 #include "content/sander/sander_level.h"
 #include "minigames/sander/extended_spinning_sander_minigame_manager.h"
 #include "minigames/sander/spinning_sander_minigame_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::Sander {
 namespace {
@@ -54,7 +55,10 @@ MiniGameEntry Entry(MiniGameTypes kind, const Livery& livery, const decltype(Man
         SpinningSanderBridgingManager& bridge = AddSanderStage(root);
         AddMachine(bridge.Object(), livery.machine);
         SceneObject& spindle = AddSpindle(bridge.Object());
-        for (const Disc disc : livery.discs) bridge._spinners.push_back(AddDisc(spindle, disc));
+        for (const Disc disc : livery.discs) {
+            // The tool that the piece is held to.
+            bridge._spinners.push_back(AddDisc(spindle, disc).Add<KeptClearOfBubbles>().Object());
+        }
     };
     return {kind, buildManager, buildScene};
 }

@@ -5,6 +5,7 @@
 #include "content/screens/mini_game_widgets.h"
 #include "content/soap/soap_bars.h"
 #include "minigames/soap/soap_cutting_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::Soap {
 namespace {
@@ -60,6 +61,8 @@ ParticleSystem& AddShavings(SceneObject& blade, const Bar& bar) {
 
 Soap_SoapController& AddSoap(SceneObject& level, const Bar& bar) {
     SceneObject& object = level.AddChild("Soap");
+    // The piece being played.
+    object.Add<KeptClearOfBubbles>();
     auto& soap = object.Add<Soap_SoapController>();
     for (std::size_t layer = 0; layer < bar.layers.size(); ++layer) {
         const Vector3 position = Math::kUp * (kCubeSize * (bar.layers.size() - 1 - layer));
@@ -76,6 +79,7 @@ void AddKnifeAndPlane(Soap_LevelData& level, const Bar& bar) {
     const Vector3 end{0, start.y, band.last - kClearance};
 
     auto& knife = root.AddChild("Knife", start).Add<SoapCutting_Knife>();
+    knife.Object().Add<KeptClearOfBubbles>();
     knife._maxZ = start.z + kClearance;
     knife._minZ = end.z - kClearance;
     knife._layerSpace = kCubeSize;

@@ -8,6 +8,7 @@
 #include "engine/geometry/model.h"
 #include "minigames/squeezer/pressure_gauge.h"
 #include "minigames/squeezer/squeezer_minigame_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::Squeezer {
 namespace {
@@ -162,7 +163,8 @@ SceneObject& AddPress(SceneObject& level) {
         model.Add(Shape::Cylinder(0.27f, 2.6f, 0, 28), Finish::Steel()).At({0, 1.6f, 0});
         return model.Merged();
     });
-    AddMesh(press, "Plate", MeshCache::Get("squeezer/plate", PlateMesh));
+    // The tool, without its ram, which goes up into the beam out of sight.
+    AddMesh(press, "Plate", MeshCache::Get("squeezer/plate", PlateMesh)).Object().Add<KeptClearOfBubbles>();
     // The ram ends inside the beam, however far it is drawn in.
     AddMesh(press, "Ram", ram, {}, Share(Material{.clip = ClipPlane{{0, kBeamY, 0}, Math::kUp}}));
     return press;
@@ -185,6 +187,8 @@ Template<SqueezerLevelData> Level(Squeezable (*make)()) {
     return [make](SceneObject& level) -> SqueezerLevelData& {
         const Squeezable thing = make();
         SceneObject& object = AddMesh(level, "Object", thing.mesh, {0, kAnvilY, 0}, thing.material).Object();
+        // The piece being played.
+        object.Add<KeptClearOfBubbles>();
         SceneObject& press = AddPress(level);
         auto& squash = press.Add<SquashDeformer>();
         squash.floor = object;

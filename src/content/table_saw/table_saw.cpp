@@ -13,6 +13,7 @@
 #include "engine/geometry/model.h"
 #include "engine/physics/physics.h"
 #include "minigames/table_saw/table_saw_minigame_manager.h"
+#include "ui/overlays/floating_overlays_handler.h"
 
 namespace Content::TableSaw {
 namespace {
@@ -84,6 +85,8 @@ HandBehaviour& AddHoldingHand(SceneObject& board, float height) {
 SliceObjectController& BuildLevel(SceneObject& root, const Workpiece& workpiece) {
     root.SetName(workpiece.name).SetPosition(kBoardStart);
     auto& board = root.Add<SliceObjectController>();
+    // The piece being played, with the hand that holds it.
+    root.Add<KeptClearOfBubbles>();
     root.Add<RigidBody>().MakeKinematic();
     // A sheet high over the table, which takes a press anywhere on the screen.
     root.Add<BoxCollider>(Vector3(40, 0.1f, 40), Vector3(0, 5, 0)).IsTrigger = true;
@@ -134,6 +137,7 @@ SliceHandler& AddSaw(SceneObject& stage) {
     saw.Add<BoxCollider>(kTableSize, kTableCenter).Friction = 0.3f;
     saw.Add<BoxCollider>(Vector3(40, 1, 40), Vector3(0, kFloorY - 0.5f, 0));
     SceneObject& disc = AddMesh(saw, "Disc", BladeMesh(), {0, kAxleY, 0}).Object();
+    disc.Add<KeptClearOfBubbles>();
     const Keyframes<Vector3> turn{{0, {}}, {kTurnSeconds, {0, 0, 360}, Ease::Linear}};
     disc.Add<Animator>().AddState("Spinning", AnimationClip(kTurnSeconds).Rotation(disc, turn).Loop());
 

@@ -122,6 +122,8 @@ void AddDemo(SceneObject& root, SceneObject& nozzle) {
 CleaningLevelDataManager& BuildLevel(SceneObject& root) {
     auto& gun = root.Add<WaterGunController>();
     gun._object = root.AddChild("Gun", kGunStart);
+    // The tool in hand.
+    gun._object->Add<KeptClearOfBubbles>();
     gun._targetPosWithoutLerp = root.AddChild("Target");
     gun._stepSize = kStepSize;
     gun._xMin = kGunStart.y - kSlideDown;

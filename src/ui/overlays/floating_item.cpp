@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/physics/collider.h"
+#include "engine/time/clock.h"
 #include "ui/overlays/floating_overlays_handler.h"
 
 namespace UI::Overlays::Floating3DItemOverlayUIElements {
@@ -16,6 +17,12 @@ namespace {
 constexpr int kTargetDraws = 64;
 /// How long a bubble that has nowhere clear to go waits where it is before it looks again.
 constexpr float kHoldSeconds = 1;
+/// How often a bubble on its way looks whether something of the level has moved into it: several times while the
+/// tool in hand crosses a bubble.
+constexpr float kLookSeconds = 0.1f;
+/// Game pixels of room that a new leg must win over the way it is on, so that a bubble with nowhere clear to go does
+/// not turn at every look.
+constexpr float kBetterBy = 40;
 
 }  // namespace
 
@@ -56,16 +63,68 @@ void Floating3DItemOverlayUIElement::FloatToPosition(Vector3 position, const Cur
 }
 
 void Floating3DItemOverlayUIElement::FloatToRandomPosition(Action onComplete) {
-    const std::optional<Vector3> target = NextTarget();
-    if (!target) {
-        _tweenWrapper = Tween::Move(Object(), Object().Position(), kHoldSeconds).Unscaled();
-        if (onComplete) _tweenWrapper.OnComplete(std::move(onComplete));
+    const std::optional<Leg> leg = NextLeg();
+    _sinceLook = 0;
+    if (!leg) {
+        Wait(std::move(onComplete));
         return;
     }
-    FloatToPosition(*target, _movementCurve, std::nullopt, [this, onComplete = std::move(onComplete)] {
+    _target = leg->target;
+    _settledFor = SettledFor(leg->clearance);
+    FloatToPosition(leg->target, _movementCurve, std::nullopt, [this, onComplete = std::move(onComplete)] {
         if (onComplete) onComplete();
         if (_onlyBounceFromEdges) OnHitToBorder();
     });
+}
+
+// The tool in hand moves with the hint and with the finger, so a leg that was clear when it was chosen can be crossed
+// later. The bubble then sets off from where it is, at its own pace, on a leg that keeps clear; one that has nowhere
+// clear to go stays on its way unless another is clearly better, so that it never dithers.
+void Floating3DItemOverlayUIElement::Update() {
+    if (!_tweenWrapper.IsRunning()) return;
+    _sinceLook += Clock::UnscaledDeltaTime();
+    if (_sinceLook < kLookSeconds) return;
+    _sinceLook = 0;
+    const BubbleKeepouts keepouts = Handler::Keepouts();
+    if (keepouts.IsEmpty()) return;
+    const Vector2 from = Handler::OverlayUIPointToScreenPoint(Object().Position());
+    const float radius = ScreenRadius();
+    const float ahead = _target ? keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(*_target), radius)
+                                : keepouts.Distance(from) - radius;
+    // Each new choice draws many legs, so it is made only when the way ahead has got worse than what it settled for.
+    if (ahead >= _settledFor) return;
+    const Edges lastEdge = _lastContactEdge;
+    const std::optional<Leg> leg = NextLeg();
+    if (!leg) {
+        // Clear where it is now, and of nothing else.
+        StopFloating();
+        Wait([this] { FloatOn(); });
+        return;
+    }
+    if (leg->clearance < ahead + kBetterBy) {
+        _lastContactEdge = lastEdge;
+        _settledFor = SettledFor(ahead);
+        return;
+    }
+    _target = leg->target;
+    _settledFor = SettledFor(leg->clearance);
+    StopFloating();
+    // At an even pace from the first step, as it is already under way.
+    FloatToPosition(leg->target, Ease::Linear, std::nullopt, [this] {
+        FloatOn();
+        if (_onlyBounceFromEdges) OnHitToBorder();
+    });
+}
+
+float Floating3DItemOverlayUIElement::SettledFor(float clearance) {
+    return clearance < 0 ? clearance - kBetterBy : 0;
+}
+
+void Floating3DItemOverlayUIElement::Wait(Action onComplete) {
+    _target = std::nullopt;
+    _settledFor = 0;
+    _tweenWrapper = Tween::Move(Object(), Object().Position(), kHoldSeconds).Unscaled();
+    if (onComplete) _tweenWrapper.OnComplete(std::move(onComplete));
 }
 
 float Floating3DItemOverlayUIElement::ScreenRadius() const {
@@ -77,12 +136,12 @@ float Floating3DItemOverlayUIElement::ScreenRadius() const {
 
 // A bubble in the way of a hint's stroke or of the bar takes the press meant for the game, so it picks a leg that keeps
 // clear of them. Failing that, one that is clear waits, and one in their way takes the leg that comes least in it.
-std::optional<Vector3> Floating3DItemOverlayUIElement::NextTarget() {
+std::optional<Floating3DItemOverlayUIElement::Leg> Floating3DItemOverlayUIElement::NextLeg() {
     const auto draw = [this] {
         return _onlyBounceFromEdges ? GetRandomPointOnEdgesOfRectangle() : GetRandomPointInRectangle();
     };
     const BubbleKeepouts keepouts = Handler::Keepouts();
-    if (keepouts.IsEmpty()) return draw();
+    if (keepouts.IsEmpty()) return Leg{draw(), std::numeric_limits<float>::infinity()};
     const Vector2 from = Handler::OverlayUIPointToScreenPoint(Object().Position());
     const float radius = ScreenRadius();
     const Edges lastEdge = _lastContactEdge;
@@ -93,7 +152,8 @@ std::optional<Vector3> Floating3DItemOverlayUIElement::NextTarget() {
     for (int attempt = 0; attempt < 2 * kTargetDraws && bestClearance < 0; ++attempt) {
         _lastContactEdge = lastEdge;
         const Vector3 target = attempt < kTargetDraws ? draw() : GetRandomPointInside();
-        const float clearance = keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(target), radius);
+        const float clearance =
+            keepouts.Clearance(from, Handler::OverlayUIPointToScreenPoint(target), radius, bestClearance);
         if (clearance > bestClearance) {
             best = target;
             bestEdge = _lastContactEdge;
@@ -105,7 +165,7 @@ std::optional<Vector3> Floating3DItemOverlayUIElement::NextTarget() {
         return std::nullopt;
     }
     _lastContactEdge = bestEdge;
-    return best;
+    return Leg{best, bestClearance};
 }
 
 void Floating3DItemOverlayUIElement::SetOutClear() {

@@ -39,15 +39,29 @@ public:
     void SetOutClear();
 
     void OnPointerDown(const PointerEventData&) override { OnTappedOnTheItem(); }
+    /// Turns off from a leg that something of the level has moved into, or from where it waits once something comes
+    /// over it.
+    void Update() override;
 
 protected:
     virtual void OnTappedOnTheItem() = 0;
     virtual void OnHitToBorder() = 0;
 
 private:
+    struct Leg {
+        Vector3 target;
+        /// Game pixels that it leaves on the way; negative when it goes into something.
+        float clearance;
+    };
+
     void FloatOn();
     /// Nothing when it should wait where it is.
-    std::optional<Vector3> NextTarget();
+    std::optional<Leg> NextLeg();
+    /// Stays where it is for a while.
+    void Wait(Action onComplete);
+    /// The room ahead below which a bubble on a way that leaves `clearance` looks for another: any shortfall on a way
+    /// that was clear, and a clear worsening on one that was not.
+    static float SettledFor(float clearance);
     /// A point at which the whole bubble is inside the rectangle.
     Vector3 GetRandomPointInside() const;
     /// Its size on the screen, in game pixels.
@@ -57,6 +71,10 @@ private:
 
     Tween _tweenWrapper;
     Edges _lastContactEdge = Edges::None;
+    /// Where the running leg ends; nothing while it waits.
+    std::optional<Vector3> _target;
+    float _sinceLook = 0;
+    float _settledFor = 0;
 };
 
 }  // namespace UI::Overlays::Floating3DItemOverlayUIElements

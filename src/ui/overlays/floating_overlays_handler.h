@@ -1,11 +1,15 @@
 #pragma once
 
+#include <limits>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/shapes.h"
 #include "engine/scene/scene_object.h"
 
 class Camera;
+struct Mesh;
 
 namespace UI::Overlays {
 
@@ -15,6 +19,12 @@ class KeptClearOfBubbles : public Component {
 public:
     /// For a thing of the scene, the camera that shows it; the main one when unset.
     Handle<Camera> camera;
+
+    /// The box that `mesh` fills, found once for each mesh, since a mesh never changes.
+    Bounds BoundsOf(const std::shared_ptr<const Mesh>& mesh) const;
+
+private:
+    mutable std::vector<std::pair<std::weak_ptr<const Mesh>, Bounds>> _meshBounds;
 };
 
 /// The places of the screen where the level is played, which a bubble would get in the way of.
@@ -26,15 +36,24 @@ struct BubbleKeepouts {
         Vector2 from;
         Vector2 to;
     };
-    std::vector<Rect> boxes;
+    /// A convex outline, its corners counter-clockwise, and the box around it.
+    struct Outline {
+        std::vector<Vector2> corners;
+        Rect box;
+    };
+    std::vector<Outline> outlines;
     std::vector<Stroke> strokes;
 
-    bool IsEmpty() const { return boxes.empty() && strokes.empty(); }
+    bool IsEmpty() const { return outlines.empty() && strokes.empty(); }
+    /// Keeps the outline around `points`.
+    void Add(std::vector<Vector2> points);
     /// Game pixels from `point` to the nearest place; negative inside one.
     float Distance(Vector2 point) const;
     /// The least room that a circle of `radius` leaves on its way from `from` to `to`, once it is out of any place it
-    /// set out from: negative when it enters one.
-    float Clearance(Vector2 from, Vector2 to, float radius) const;
+    /// set out from: negative when it enters one. Stops looking once the room is down to `enough`, as a caller that
+    /// compares ways has one that leaves that much.
+    float Clearance(Vector2 from, Vector2 to, float radius,
+                    float enough = -std::numeric_limits<float>::infinity()) const;
 };
 
 /// Knows the world rectangle in front of the overlay camera, in which the bubbles float and the key slots sit: the part
@@ -47,6 +66,9 @@ public:
         float top = 0;
         float right = 0;
         float bottom = 0;
+        /// Game pixels from the top of the screen down to which the left and right margins reach, as a column of
+        /// buttons does; below them the level shows the whole width. None: the whole height.
+        std::optional<float> sidesDown;
     };
 
     // Set by the scene.
