@@ -6,9 +6,7 @@
 #include <fstream>
 
 #include "core/managers/mini_game_system_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/app/assets.h"
-#include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "engine/time/clock.h"
 #include "platform/ads/consent_sdk.h"
@@ -64,6 +62,32 @@ std::vector<HandMovement> Round(std::span<const HandMovement> show, double now, 
         }
     }
     return round;
+}
+
+/// The script steps that do what these movements of the hand show: a press goes down and holds, a drag moves at its
+/// pace, a lift or a hover lets go and waits, and a tap goes down, moves and lets go.
+std::vector<ScriptStep> HandScript(std::span<const HandMovement> movements) {
+    using enum ScriptStep::Verb;
+    std::vector<ScriptStep> steps;
+    const auto add = [&steps](ScriptStep::Verb verb, Vector2 position = {}, float seconds = 0) {
+        if (verb != Wait || seconds > 0) steps.push_back({.verb = verb, .position = position, .seconds = seconds});
+    };
+    for (const HandMovement& movement : movements) {
+        if (movement.action == "press") {
+            add(Down, movement.from);
+            add(Wait, {}, movement.seconds);
+        } else if (movement.action == "drag") {
+            add(Move, movement.to, movement.seconds);
+        } else if (movement.action == "tap") {
+            add(Down, movement.from);
+            add(Move, movement.to, movement.seconds);
+            add(Up);
+        } else {
+            add(Up);
+            add(Wait, {}, movement.seconds);
+        }
+    }
+    return steps;
 }
 
 }  // namespace
@@ -176,30 +200,6 @@ int PlaytestFixture::CopyHand(std::span<const HandMovement> movements, double fr
     return static_cast<int>(std::ranges::count(steps, ScriptStep::Verb::Down, &ScriptStep::verb));
 }
 
-std::vector<ScriptStep> PlaytestFixture::HandScript(std::span<const HandMovement> movements) {
-    using enum ScriptStep::Verb;
-    std::vector<ScriptStep> steps;
-    const auto add = [&steps](ScriptStep::Verb verb, Vector2 position = {}, float seconds = 0) {
-        if (verb != Wait || seconds > 0) steps.push_back({.verb = verb, .position = position, .seconds = seconds});
-    };
-    for (const HandMovement& movement : movements) {
-        if (movement.action == "press") {
-            add(Down, movement.from);
-            add(Wait, {}, movement.seconds);
-        } else if (movement.action == "drag") {
-            add(Move, movement.to, movement.seconds);
-        } else if (movement.action == "tap") {
-            add(Down, movement.from);
-            add(Move, movement.to, movement.seconds);
-            add(Up);
-        } else {
-            add(Up);
-            add(Wait, {}, movement.seconds);
-        }
-    }
-    return steps;
-}
-
 std::optional<bool> PlaytestFixture::RunToOutcome(double limitSeconds) {
     const std::vector<Report::Level>& levels = _playtest->Measured().levels;
     if (!RunUntil([&] { return !levels.empty(); }, limitSeconds)) return std::nullopt;
@@ -239,7 +239,12 @@ std::vector<HandMovement> PlaytestFixture::TraceHand(const Options& game, double
     const std::filesystem::path trace = TestFile(".jsonl");
     StartPlaying({.game = game, .trace = trace});
     bool whole = false;
-    RunUntil([&] { return Round(_hand, Clock::RealTime(), whole), whole; }, limitSeconds);
+    RunUntil(
+        [&] {
+            Round(_hand, Clock::RealTime(), whole);
+            return whole;
+        },
+        limitSeconds);
     const double end = Clock::RealTime();
     End();
 

@@ -56,16 +56,14 @@ protected:
     /// starts within `waitSeconds`, from its start until it starts over or the hand goes. Nothing when it does not
     /// show.
     std::vector<HandMovement> WatchHand(double waitSeconds);
-    /// Does with the finger what these movements of the hand show, at their pace, in frames of `frameSeconds`: the
-    /// script of `HandScript`, played as `--script` plays it. How many presses and taps that was.
+    /// Does with the finger what these movements of the hand show, at their pace, in frames of `frameSeconds`, played
+    /// by the script player as `--script` plays a script. How many presses and taps that was.
     int CopyHand(std::span<const HandMovement> movements, double frameSeconds = Playtest::kFrameSeconds);
-    /// The script steps that do what these movements show: a press goes down and holds, a drag moves at its pace, a
-    /// lift or a hover lets go and waits, and a tap goes down, moves and lets go.
-    static std::vector<ScriptStep> HandScript(std::span<const HandMovement> movements);
     /// Plays the game's level from its start, as the playtest does with `--trace`, until the hand has shown a whole
     /// round or `limitSeconds` have passed, and gives the round that the trace file holds.
     std::vector<HandMovement> TraceHand(const Options& game, double limitSeconds = 10);
-    /// A script for a run from the start that waits for the round's start and then does what it shows.
+    /// A script for a run from the start that waits for the round to start and then does what it shows, as `CopyHand`
+    /// does.
     static std::string CopyGesture(std::span<const HandMovement> round);
     /// Starts on the game's level with a script in place of the bot, as `--script` does, and runs until the level is
     /// playable. The script is `steps`, one a line.
