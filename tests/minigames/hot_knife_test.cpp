@@ -139,6 +139,27 @@ TEST_F(HotKnifeTest, TheBladeCoolsWhileHeldAndGlowsAgain) {
     EXPECT_EQ(shown, hot);
 }
 
+TEST_F(HotKnifeTest, TheKnifeSinksAndRisesAsFarInATenthOfASecondAtAnyFrameRate) {
+    std::vector<float> sunk, risen;
+    for (const double fps : kFrameRates) {
+        StartLevel(Qa);
+        // Nothing under the blade, which goes down and up the whole way.
+        Feed(-1);
+        const float top = Knife().Object().Position().y;
+        Input::Feed::FingerDown(0, {700, 600});
+        RunSeconds(0.1, 1 / fps);
+        sunk.push_back(top - Knife().Object().Position().y);
+        RunSeconds(2);
+        const float bottom = Knife().Object().Position().y;
+        Input::Feed::FingerUp(0);
+        RunSeconds(0.1, 1 / fps);
+        risen.push_back(Knife().Object().Position().y - bottom);
+    }
+    EXPECT_THAT(sunk, testing::Each(testing::FloatNear(sunk[0], 1e-3f)));
+    EXPECT_THAT(risen, testing::Each(testing::FloatNear(risen[0], 1e-3f)));
+    EXPECT_LT(risen[0], 0.99f * SlicerBehaviour::kStroke);
+}
+
 using SliceManagerTest = EngineFixture;
 
 TEST_F(SliceManagerTest, ACutBeforeItHasAnObjectIsHarmless) {

@@ -55,6 +55,31 @@ TEST_F(PlasmaBallTest, AStarIsReachedAnywhereOnItsSphereAndCountsOnce) {
     EXPECT_EQ(std::ranges::count(Traced(Trace::Kind::Sound), "PlasmaBallCollectStar"), std::ssize(places));
 }
 
+TEST_F(PlasmaBallTest, AFastStrokeBurstsTheSameStarsAtAnyFrameRate) {
+    // Seven stars in a row across the front of the globe, crossed in a fifth of a second: at 10 frames a second the
+    // spot lands only twice on the way.
+    std::vector<int> burst;
+    for (const double fps : kFrameRates) {
+        StartLevel(LevelIDs::Ea);
+        RunSeconds(0.1);
+        Scenes::Find<FloatingStarManager>()->SetEnabled(false);
+        const std::vector<FloatingStar*> stars = Scenes::FindAll<FloatingStar>();
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            Tween::CancelAll(stars[i]->Object());
+            const float x = -0.9f + 0.3f * static_cast<float>(i);
+            stars[i]->Object().SetPosition(i < 7 ? FloatingStar::kDriftCenter + Vector3(x, 0, -0.8f)
+                                                 : Vector3(50, 0, 0));
+        }
+        const Vector2 first = ScreenPointOf(stars[0]->Object()), last = ScreenPointOf(stars[6]->Object());
+        const Vector2 beyond = (last - first) * 0.1f;
+        Stroke(first - beyond, last + beyond, 0.2, 1 / fps);
+        Input::Feed::FingerUp(0);
+        RunSeconds(0.2, 1 / fps);
+        burst.push_back(static_cast<int>(std::ranges::count_if(stars, &FloatingStar::HasExploded)));
+    }
+    EXPECT_THAT(burst, testing::Each(7));
+}
+
 TEST_F(PlasmaBallTest, TheOuterBallLeansBackTheShortWay) {
     StartLevel(LevelIDs::Ea);
     PlasmaLineBehaviour& arc = *Scenes::Find<PlasmaLineBehaviour>();

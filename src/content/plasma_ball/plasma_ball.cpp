@@ -146,7 +146,8 @@ SpriteRenderer& AddTouchSpot(SceneObject& stage) {
     return spot;
 }
 
-void AddArc(PlasmaBallBridgingManager& bridge, PlasmaBallInputManager& input, const MaterialPtr& material) {
+PlasmaLineBehaviour& AddArc(PlasmaBallBridgingManager& bridge, PlasmaBallInputManager& input,
+                            const MaterialPtr& material) {
     SceneObject& stage = bridge.Object();
     SceneObject& object = stage.AddChild("Arc");
     Lightning& bolt = AddBolt(object, material, kCore, kCore);
@@ -164,6 +165,7 @@ void AddArc(PlasmaBallBridgingManager& bridge, PlasmaBallInputManager& input, co
     arc._outerBall = stage.Find("Glass");
     arc._camera = bridge.Camera;
     arc.LayerMask = Layers::Mask(kGlassLayer);
+    return arc;
 }
 
 Mesh StarMesh() {
@@ -225,10 +227,11 @@ void BuildScene(SceneObject& root) {
     AddGlobe(stage);
     AddTendrils(stage, bolt);
     auto& input = AddTouchInput<PlasmaBallInputManager>(*bridge.Canvas);
-    AddArc(bridge, input, bolt);
+    PlasmaLineBehaviour& arc = AddArc(bridge, input, bolt);
 
     auto& stars = stage.AddChild("Stars").Add<FloatingStarManager>();
     stars._bridgingManager = bridge;
+    arc._stars = stars;
     for (int i = 0; i < kStars; ++i) stars._floatingStars.push_back(AddStar(stars.Object(), i));
     bridge.OnGameFinish.Subscribe(AddSparkles(stage, kCore, 4.5f, kElectric), &ParticleSystem::Play);
     bridge.OnGameFinish.Subscribe(AddConfetti(stage, kCore - Math::kForward * 1.8f, 3), &ParticleSystem::Play);

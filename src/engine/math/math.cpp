@@ -35,11 +35,15 @@ Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
-float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
+Vector2 NearestOnSegment(Vector2 point, Vector2 from, Vector2 to) {
     const Vector2 along = to - from;
     const float lengthSquared = glm::dot(along, along);
     const float share = lengthSquared > 0 ? Clamp01(glm::dot(point - from, along) / lengthSquared) : 0;
-    return glm::distance(point, from + along * share);
+    return from + along * share;
+}
+
+float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
+    return glm::distance(point, NearestOnSegment(point, from, to));
 }
 
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime) {

@@ -65,6 +65,8 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
 /// The unit vector, or zero for a vector too short to have a direction.
 Vector3 Normalized(Vector3 vector);
 Vector2 Normalized(Vector2 vector);
+/// The point of the segment between `from` and `to`, which may be one point, that is nearest to `point`.
+Vector2 NearestOnSegment(Vector2 point, Vector2 from, Vector2 to);
 /// How far `point` is from the nearest point of the segment between `from` and `to`, which may be one point.
 float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to);
 

@@ -1,5 +1,6 @@
 #include "minigames/hot_knife/slicer_behaviour.h"
 
+#include "core/framework/tuned_frame.h"
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/physics/rigid_body.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr Color kRedColor{1, 0.355f, 0, 1};
 constexpr Color kRedEmissionColor{0.132f, 0.0128f, 0, 1};
+/// At a speed of 1, the knife goes this many sixtieths of the way left to the bottom, or to the top, in a frame of
+/// 1/60 s.
 constexpr float kSinkRate = 1.5f;
 constexpr float kRiseRate = 7;
 constexpr float kAtBottom = 0.01f;
@@ -56,29 +59,31 @@ void SlicerBehaviour::Update() {
     const float seconds = Clock::DeltaTime();
     _holdDownCount = Math::Clamp01(_holdDownCount + (_onClick ? -seconds : seconds));
     if (!_onClick) {
-        Rise(seconds);
+        Rise();
         HoldForTheKnife();
-    } else if (!Sink(seconds)) {
+    } else if (!Sink()) {
         return;
     }
     ShowGlow();
 }
 
-bool SlicerBehaviour::Sink(float seconds) {
+bool SlicerBehaviour::Sink() {
     if (glm::distance(Object().Position(), _lowerBorder) < kAtBottom) return false;
-    Object().SetPosition(Math::LerpUnclamped(Object().Position(), _lowerBorder, seconds * _speed * kSinkRate));
+    const float share = TunedFrame::Share(TunedFrame::kSeconds * _speed * kSinkRate);
+    Object().SetPosition(Math::LerpUnclamped(Object().Position(), _lowerBorder, share));
     if (_onSlicing && !std::exchange(_onVibrating, true)) {
         VibrationManager::ContinuousHaptic(kHumIntensity, 1, kHumSeconds);
     }
     return true;
 }
 
-void SlicerBehaviour::Rise(float seconds) {
+void SlicerBehaviour::Rise() {
     if (_onSliced && glm::distance(Object().Position(), _upperBorder) < kAtTop) {
         _processLine->Moving = true;
         _onSliced = _onKnifeTouch = false;
     }
-    Object().SetPosition(Math::Lerp(Object().Position(), _upperBorder, seconds * _speed * kRiseRate));
+    Object().SetPosition(
+        Math::Lerp(Object().Position(), _upperBorder, TunedFrame::Share(TunedFrame::kSeconds * _speed * kRiseRate)));
 }
 
 void SlicerBehaviour::HoldForTheKnife() {

@@ -62,8 +62,8 @@ protected:
 
 private:
     /// False when it is at the bottom already.
-    bool Sink(float seconds);
-    void Rise(float seconds);
+    bool Sink();
+    void Rise();
     /// Stops the belt while the vegetable reaches as far past the blade as a slice may be long.
     void HoldForTheKnife();
     void ShowGlow();

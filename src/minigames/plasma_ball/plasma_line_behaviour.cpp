@@ -3,11 +3,13 @@
 #include "core/managers/sound_manager.h"
 #include "core/managers/vibration_manager.h"
 #include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene_object.h"
+#include "minigames/plasma_ball/floating_star.h"
 
 namespace MiniGame::PlasmaBall {
 namespace {
@@ -37,20 +39,55 @@ void PlasmaLineBehaviour::OnSelected(const PointerEventData& data) {
 }
 
 void PlasmaLineBehaviour::OnReleased() {
+    if (_lastTouch) SweepStars(*_lastTouch, *_lastTouch, false);
     SetTouching(false);
     SoundManager::StopSound(SoundTypes::PlasmaBallElectric, true, kCrackleFadeSeconds);
     _dragPosition.reset();
+    _lastTouch.reset();
 }
 
 void PlasmaLineBehaviour::DetectPlasmaBall() {
     std::optional<RaycastHit> hit;
-    if (_dragPosition) hit = Physics::Raycast(_camera->ScreenPointToRay(*_dragPosition), kRayLength, LayerMask);
+    if (_dragPosition) hit = TouchAt(*_dragPosition);
     if (hit) {
+        if (_lastTouch) SweepStars(*_lastTouch, *_dragPosition, true);
         _clickPosition = hit->point;
         _lineRenderer->points.at(1) = _clickPosition;
         _touchBall->Object().SetPosition(_clickPosition).LookAt(_camera->Object().Position());
     }
+    _lastTouch = hit ? _dragPosition : std::nullopt;
     SetTouching(hit.has_value());
+}
+
+std::optional<RaycastHit> PlasmaLineBehaviour::TouchAt(Vector2 screenPoint) const {
+    return Physics::Raycast(_camera->ScreenPointToRay(screenPoint), kRayLength, LayerMask);
+}
+
+void PlasmaLineBehaviour::SweepStars(Vector2 from, Vector2 to, bool stays) const {
+    if (!_stars) return;
+    for (const Handle<PlasmaBall_Scripts::FloatingStar>& star : _stars->_floatingStars) {
+        if (star->HasExploded()) continue;
+        // The rays from the camera through the finger's path on the screen make a fan, and the one nearest the star
+        // passes through the path's point nearest the star's place on the screen.
+        const Vector2 onScreen(_camera->WorldToScreenPoint(star->Object().Position()));
+        const Vector2 nearest = Math::NearestOnSegment(onScreen, from, to);
+        if (Reaches(nearest, *star) && !(stays && Reaches(to, *star))) star->Explode();
+    }
+}
+
+bool PlasmaLineBehaviour::Reaches(Vector2 screenPoint, const PlasmaBall_Scripts::FloatingStar& star) const {
+    const std::optional<RaycastHit> touch = TouchAt(screenPoint);
+    if (!touch) return false;
+    // The spot stands at the touch and looks at the camera, so its capsule lies along the ray, centred `Center.z`
+    // along its +z.
+    const auto& reach = _touchBall->Object().Require<CapsuleCollider>();
+    const Vector3 towardsCamera = Math::Normalized(_camera->Object().Position() - touch->point);
+    const Vector3 centre = touch->point + towardsCamera * reach.Center.z;
+    const float halfCore = std::max(0.0f, reach.Height / 2 - reach.Radius);
+    const Vector3 offset = star.Object().Position() - centre;
+    const float along = Math::Clamp(glm::dot(offset, towardsCamera), -halfCore, halfCore);
+    const float apart = glm::distance(offset, towardsCamera * along);
+    return apart <= reach.Radius + star.Object().Require<SphereCollider>().Radius;
 }
 
 void PlasmaLineBehaviour::SetTouching(bool touching) {

@@ -9,6 +9,8 @@ namespace MiniGame::PopIt::PopIt_Scripts {
 namespace {
 
 constexpr float kTouchRayLength = 100;
+/// The longest step, in game pixels, at which the finger's way is tried: well under a bubble's width.
+constexpr float kPathStepPixels = 8;
 
 }  // namespace
 
@@ -25,7 +27,14 @@ void PopController::SetPopped(int count) {
 }
 
 void PopController::OnSelected(const PointerEventData& data) {
-    const auto hit = Physics::Raycast(_camera->ScreenPointToRay(data.position), kTouchRayLength, LayerMask);
+    // The way's start was tried with the last event; a press has no way.
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(data.delta) / kPathStepPixels)));
+    for (int step = steps - 1; step >= 0; --step)
+        PopAt(data.position - data.delta * static_cast<float>(step) / static_cast<float>(steps));
+}
+
+void PopController::PopAt(Vector2 screenPoint) {
+    const auto hit = Physics::Raycast(_camera->ScreenPointToRay(screenPoint), kTouchRayLength, LayerMask);
     PopBehaviour* bubble = hit ? hit->collider->Object().Get<PopBehaviour>() : nullptr;
     if (!bubble || bubble->Popped()) return;
     bubble->Pop();

@@ -25,7 +25,10 @@ public:
     void SetPopped(int count);
 
 private:
+    /// Pops every bubble on the finger's way since its last event, so that a drag that goes far in one frame pops
+    /// each bubble it crosses.
     void OnSelected(const PointerEventData& data);
+    void PopAt(Vector2 screenPoint);
 
     Handle<Camera> _camera;
     int _totalPops = 0;
