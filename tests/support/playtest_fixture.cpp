@@ -42,18 +42,15 @@ bool Same(const HandMovement& a, const HandMovement& b) {
            std::abs(a.seconds - b.seconds) < 0.01f;
 }
 
-/// The first round of the show that `show` starts with, without its blinks: up to where the hand goes, or where it
-/// starts over with the round's first two movements (a stroke may start where an earlier one did), or else all that it
-/// has shown by `now`. It is `whole` when the hand has gone or started over.
+/// The first round of the show that `show` starts with, without its blinks: up to where the hand starts over with the
+/// round's first two movements (a stroke may start where an earlier one did), or up to and with its going, or else all
+/// that it has shown by `now`. It is `whole` when the hand has started over or gone.
 std::vector<HandMovement> Round(std::span<const HandMovement> show, double now, bool& whole) {
     std::vector<HandMovement> round;
     whole = false;
     for (std::size_t index = 0; index < show.size() && !whole; ++index) {
-        if (show[index].action != "hide") {
-            round.push_back(show[index]);
-        } else {
-            whole = !IsBlink(show, index, now);
-        }
+        whole = show[index].action == "hide" && !IsBlink(show, index, now);
+        if (show[index].action != "hide" || whole) round.push_back(show[index]);
     }
     for (std::size_t index = 1; index + 1 < round.size(); ++index) {
         if (Same(round[index], round[0]) && Same(round[index + 1], round[1])) {
@@ -65,7 +62,7 @@ std::vector<HandMovement> Round(std::span<const HandMovement> show, double now, 
 }
 
 /// The script steps that do what these movements of the hand show: a press goes down and holds, a drag moves at its
-/// pace, a lift or a hover lets go and waits, and a tap goes down, moves and lets go.
+/// pace, a tap goes down, moves and lets go, and a lift, a hover or the hand's going lets go and waits.
 std::vector<ScriptStep> HandScript(std::span<const HandMovement> movements) {
     using enum ScriptStep::Verb;
     std::vector<ScriptStep> steps;

@@ -53,8 +53,8 @@ protected:
     std::vector<std::string> Traced(Trace::Kind kind) const;
 
     /// One round of what the hand shows, as a player watching it sees it: of the show under way, or else of one that
-    /// starts within `waitSeconds`, from its start until it starts over or the hand goes. Nothing when it does not
-    /// show.
+    /// starts within `waitSeconds`, from its start until it starts over, or until and with its going. Nothing when it
+    /// does not show.
     std::vector<HandMovement> WatchHand(double waitSeconds);
     /// Does with the finger what these movements of the hand show, at their pace, in frames of `frameSeconds`, played
     /// by the script player as `--script` plays a script. How many presses and taps that was.
