@@ -1,7 +1,6 @@
 #include "core/framework/touch_hint.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "minigames/extraction/asmr_extracting_minigame_manager.h"
 #include "support/engine_fixture.h"
 #include "support/playtest_fixture.h"
@@ -56,27 +55,16 @@ TEST_F(ExtractionTest, ATapShorterThanTheLeanStillPutsTheToolAway) {
 TEST_F(ExtractionTest, APlayerWhoDoesWhatTheHandShowsClearsEachLevelInAFewStrokes) {
     for (const auto& [level, mostStrokes] : {std::pair{Ma, 6}, {Mb, 8}, {Mc, 6}, {Md, 3}}) {
         StartLevel(level);
-        const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
         const auto left = [] {
             return std::ranges::count_if(Tool().ObjectBehaviour->PartParents, [](const ObjectPart& part) {
                 return std::ranges::any_of(part.PartPieces, [](const auto& piece) { return !piece->Collected(); });
             });
         };
         int strokes = 0;
-        for (; left() > 0 && strokes <= mostStrokes; ++strokes) {
-            RunSeconds(0.3);
-            const Vector2 from(Camera::Main()->WorldToScreenPoint(hand.FromObject->Position()));
-            const Vector2 to(Camera::Main()->WorldToScreenPoint(hand.ToObject->Position()));
-            Input::Feed::FingerDown(0, from);
-            // As the hand does, it holds still before it moves.
-            RunSeconds(0.3);
-            const int frames = static_cast<int>(hand.Time / Playtest::kFrameSeconds);
-            for (int frame = 1; frame <= frames; ++frame) {
-                Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / frames));
-                _playtest->Step();
-            }
-            Input::Feed::FingerUp(0);
-            _playtest->Step();
+        while (left() > 0 && strokes <= mostStrokes) {
+            const std::vector<HandMovement> shown = WatchHand(3);
+            ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << EnumName(level);
+            strokes += CopyHand(shown);
         }
         EXPECT_LE(strokes, mostStrokes) << EnumName(level);
         EXPECT_EQ(RunToOutcome(3), true) << EnumName(level);
@@ -103,14 +91,14 @@ TEST_F(ExtractionTest, TheHandsStrokeTakesTheToolAsFarAtAnyFrameRate) {
     std::vector<float> reaches;
     for (const double fps : kFrameRates) {
         StartLevel(Ma);
-        const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
-        const Vector2 from(Camera::Main()->WorldToScreenPoint(hand.FromObject->Position()));
-        Input::Feed::FingerDown(0, from);
-        RunSeconds(0.3, 1 / fps);
+        // Its press, its drag and its lift.
+        const std::vector<HandMovement> shown = WatchHand(2);
+        ASSERT_THAT(shown, testing::SizeIs(3));
+        CopyHand(std::span(shown).first(1), 1 / fps);
         const Vector3 start = Tool().Object().Position();
-        Stroke(from, Vector2(Camera::Main()->WorldToScreenPoint(hand.ToObject->Position())), hand.Time, 1 / fps);
+        CopyHand(std::span(shown).subspan(1, 1), 1 / fps);
         reaches.push_back(glm::distance(start, Tool().Object().Position()));
-        Input::Feed::FingerUp(0);
+        CopyHand(std::span(shown).last(1), 1 / fps);
     }
     // The tool moves only as the finger does, so it ends a little nearer the finger when the steps are coarse.
     EXPECT_THAT(reaches, testing::Each(testing::FloatNear(reaches[0], 0.04f * reaches[0])));

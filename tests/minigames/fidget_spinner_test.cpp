@@ -1,10 +1,8 @@
-#include "core/framework/easy_tutorial_handler.h"
 #include "engine/app/screen.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/image.h"
 #include "engine/canvas/text.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "minigames/fidget_spinner/fidget_spinner_minigame_manager.h"
 #include "support/playtest_fixture.h"
 #include "ui/panels/game_panel_ui.h"
@@ -86,13 +84,12 @@ TEST_F(FidgetSpinnerTest, TheHandsSwipeSpinsItAsFastAtAnyFrameRate) {
     std::vector<float> speeds;
     for (const double fps : kFrameRates) {
         Begin();
-        const auto& swipe = Scenes::Find<EasyTutorialHandler>()->_tutorialPhases.at(0);
-        const auto seen = [](const Handle<SceneObject>& point) {
-            return Vector2(Camera::Main()->WorldToScreenPoint(point->Position()));
-        };
-        Stroke(seen(swipe.FromObject), seen(swipe.ToObject), swipe.Time, 1 / fps);
+        // Its press and its swipe, with the finger still down at the end.
+        const std::vector<HandMovement> shown = WatchHand(2);
+        ASSERT_THAT(shown, testing::SizeIs(3));
+        CopyHand(std::span(shown).first(2), 1 / fps);
         speeds.push_back(std::abs(Speed()));
-        Input::Feed::FingerUp(0);
+        CopyHand(std::span(shown).last(1), 1 / fps);
     }
     // Where a coarse step crosses the middle of the screen, its whole movement counts one way.
     EXPECT_THAT(speeds, testing::Each(testing::FloatNear(speeds[0], 0.15f * speeds[0])));

@@ -88,7 +88,7 @@ TEST_F(HotKnifeTest, APlayerWhoDoesWhatTheHandShowsEachTimeItShowsWinsEveryLevel
         int strokes = 0;
         // Between strokes the belt carries the vegetable on, and the last of it may go.
         while (RunUntil([&] { return over() || !BeltRuns(); }, 10) && !over() && strokes <= kMostStrokes) {
-            const std::vector<ShownStroke> shown = WatchHand(5);
+            const std::vector<HandMovement> shown = WatchHand(5);
             ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << EnumName(level);
             strokes += CopyHand(shown);
         }

@@ -3,7 +3,6 @@
 #include "engine/app/screen.h"
 #include "engine/input/input.h"
 #include "engine/particles/particle_system.h"
-#include "engine/render/camera.h"
 #include "engine/storage/settings.h"
 #include "minigames/sander/depth_effects.h"
 #include "minigames/sander/sander_minigame_base.h"
@@ -135,20 +134,22 @@ TEST_F(SanderTest, TheSecondObjectFollowsAStageScoreWithAnEmptyBar) {
 }
 
 TEST_F(SanderTest, OnePushAsTheHandShowsItWinsOnEveryShapeOfScreen) {
-    // The forward-only sander's hand, and the two halves that the steering ones alternate.
-    const std::tuple<LevelIDs, std::size_t, std::size_t> cases[] = {{Aa, 0, 0}, {Pg, 1, 2}, {Ca, 1, 2}};
     for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
-        for (const auto& [level, first, last] : cases) {
+        for (const LevelIDs level : {Aa, Pg, Ca}) {
             StartLevel(level);
             Screen::SetWindowSize(window);
-            const auto& bridge = *Scenes::Find<SpinningSanderBridgingManager>();
-            const auto& phases = bridge.TutorialHandler->_easyTutorialHandler->_tutorialPhases;
-            const auto seen = [&](const Handle<SceneObject>& point) {
-                return Vector2(bridge.Camera->WorldToScreenPoint(point->Position()));
-            };
-            const Vector2 from = seen(phases[first].FromObject), to = seen(phases[last].ToObject);
-            const int frames = static_cast<int>((phases[first].Time + (first == last ? 0 : phases[last].Time)) /
-                                                Playtest::kFrameSeconds);
+            const std::string where = std::string(EnumName(level)) + " at " + std::to_string(window.y);
+            std::vector<HandMovement> push = WatchHand(2);
+            ASSERT_FALSE(push.empty()) << where;
+            // The forward-only sander's hand drags; a steering one glides along the two halves of the push that it
+            // alternates, which a player does as one drag.
+            if (push.front().action == "hover") {
+                ASSERT_THAT(push, testing::SizeIs(2)) << where;
+                push = {{.action = "press", .from = push[0].from},
+                        {.action = "drag", .to = push[0].to, .seconds = push[0].seconds},
+                        {.action = "drag", .to = push[1].to, .seconds = push[1].seconds},
+                        {.action = "lift"}};
+            }
             // A player who has seen the hand once does the same push for every object of the level.
             const auto inPlay = [] {
                 const auto* controller = Scenes::Find<ObjectController>();
@@ -156,16 +157,9 @@ TEST_F(SanderTest, OnePushAsTheHandShowsItWinsOnEveryShapeOfScreen) {
             };
             while (RunUntil(inPlay, 2)) {
                 RunSeconds(0.2);
-                Input::Feed::FingerDown(0, from);
-                for (int frame = 1; frame <= frames; ++frame) {
-                    _playtest->Step();
-                    Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / frames));
-                }
-                _playtest->Step();
-                Input::Feed::FingerUp(0);
-                _playtest->Step();
+                CopyHand(push);
             }
-            EXPECT_EQ(RunToOutcome(5), true) << EnumName(level) << " at " << window.y;
+            EXPECT_EQ(RunToOutcome(5), true) << where;
         }
     }
 }

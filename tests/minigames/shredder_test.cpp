@@ -115,43 +115,41 @@ TEST_F(ShredderTest, AnExtendedLevelOfOneStageIsRefused) {
 TEST_F(ShredderTest, OneStraightDragFromTheHandWinsEveryStageOnEveryShapeOfScreen) {
     // Above the banner.
     constexpr float kLowestFinger = 150;
-    constexpr int kStrokeFrames = 72;
     for (const glm::ivec2& window : {glm::ivec2{540, 960}, {540, 720}, {540, 1260}}) {
         for (const LevelIDs level : {Fa, Fb, Fc, Oa, Ob, Oc, Od}) {
             StartLevel(level);
             Screen::SetWindowSize(window);
+            const std::string where = std::string(EnumName(level)) + " at " + std::to_string(window.y);
+            // The hand shows the first stage: its press, its drag and its lift, which a player copies, at its pace.
+            const std::vector<HandMovement> shown = WatchHand(2);
+            ASSERT_THAT(shown, testing::SizeIs(3)) << where;
+            ASSERT_GT(shown[1].to.y, kLowestFinger) << where;
+            CopyHand(std::span(shown).first(2));
+            ASSERT_TRUE(IsSafe()) << where << ", as the hand shows";
+            CopyHand(std::span(shown).last(1));
+            // Later stages start nearer the teeth, so a player drags those until the bar turns green, from where the
+            // hint lays the hand for each.
             const auto& hand = Scenes::Find<TouchHint>()->Object().Require<EasyTutorialHandler>()._tutorialPhases[0];
             // The last stage's thing goes with the level.
             const auto inPlay = [] {
                 const auto* stage = Scenes::Find<ShredderMachineLevelManager>();
                 return stage && stage->ObjectController && Thing().IsInPlay();
             };
-            // The hand shows the first stage: the whole of its stroke, at its pace, and a moment's stop before the
-            // finger lifts. Later stages start nearer the teeth, so a player drags those until the bar turns green.
-            for (bool first = true; RunUntil(inPlay, 2); first = false) {
+            while (RunUntil(inPlay, 2)) {
                 RunSeconds(0.2);
                 Vector2 finger(Bridge().Camera->WorldToScreenPoint(hand.FromObject->Position()));
                 const Vector2 to(Bridge().Camera->WorldToScreenPoint(hand.ToObject->Position()));
-                ASSERT_GT(to.y, kLowestFinger) << EnumName(level) << " at " << window.y;
+                ASSERT_GT(to.y, kLowestFinger) << where;
                 Input::Feed::FingerDown(0, finger);
-                if (first) {
-                    const Vector2 from = finger;
-                    for (int frame = 1; frame <= kStrokeFrames; ++frame) {
-                        _playtest->Step();
-                        Input::Feed::FingerMove(0, glm::mix(from, to, float(frame) / kStrokeFrames));
-                    }
-                    RunSeconds(0.3);
-                } else {
-                    for (; finger.y > kLowestFinger && !IsSafe(); finger.y -= 10) {
-                        _playtest->Step();
-                        Input::Feed::FingerMove(0, finger);
-                    }
+                for (; finger.y > kLowestFinger && !IsSafe(); finger.y -= 10) {
                     _playtest->Step();
+                    Input::Feed::FingerMove(0, finger);
                 }
-                ASSERT_TRUE(IsSafe()) << EnumName(level) << " at " << window.y << (first ? ", as the hand shows" : "");
+                _playtest->Step();
+                ASSERT_TRUE(IsSafe()) << where;
                 Input::Feed::FingerUp(0);
             }
-            EXPECT_EQ(RunToOutcome(5), true) << EnumName(level) << " at " << window.y;
+            EXPECT_EQ(RunToOutcome(5), true) << where;
         }
     }
 }

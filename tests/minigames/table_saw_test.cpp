@@ -57,7 +57,7 @@ TEST_F(TableSawTest, APlayerWhoDoesWhatTheHandShowsEachTimeItShowsWinsEverySawLe
                 std::string(EnumName(level)) + " at " + std::to_string(window.x) + "x" + std::to_string(window.y);
             int strokes = 0;
             while (_board && Length() > _board->_sliceableObject->FinishLine && strokes <= kMostStrokes) {
-                const std::vector<ShownStroke> shown = WatchHand(5);
+                const std::vector<HandMovement> shown = WatchHand(5);
                 ASSERT_FALSE(shown.empty()) << "no hand after " << strokes << " strokes on " << where;
                 strokes += CopyHand(shown);
             }
@@ -85,10 +85,12 @@ TEST_F(TableSawTest, AfterALetGoTheHandComesBackWithTheStrokeTheBoardNeedsAndTha
         const float length = Length();
         RunSeconds(0.8);
         EXPECT_EQ(Scenes::FindObject("TutorialHand"), nullptr) << "the player gets a moment first";
-        const std::vector<ShownStroke> shown = WatchHand(1);
-        ASSERT_FALSE(shown.empty()) << board;
-        const Vector2 way = shown.front().path.back() - shown.front().path.front();
-        CopyHand({shown.front()});
+        const std::vector<HandMovement> shown = WatchHand(1);
+        // Its first stroke: a press, a drag and a lift.
+        ASSERT_GE(shown.size(), 3u) << board;
+        ASSERT_EQ(shown[1].action, "drag") << board;
+        const Vector2 way = shown[1].to - shown[1].from;
+        CopyHand(std::span(shown).first(3));
         switch (needs) {
             case Needs::Push:
                 EXPECT_GT(way.y, 100) << board;

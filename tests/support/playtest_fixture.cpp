@@ -6,15 +6,98 @@
 #include <fstream>
 
 #include "core/managers/mini_game_system_manager.h"
-#include "engine/animation/animator.h"
 #include "engine/app/assets.h"
-#include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
+#include "engine/time/clock.h"
 #include "platform/ads/consent_sdk.h"
 #include "ui/overlays/floating_overlays_handler.h"
 
+namespace {
+
+/// Reads a line of the trace of the kind "hand".
+HandMovement ReadHandMovement(const nlohmann::json& line) {
+    const auto point = [](const nlohmann::json& pair) { return Vector2(pair[0], pair[1]); };
+    return {line["time"], line["action"], point(line["from"]), point(line["to"]), line["seconds"], line["loop"]};
+}
+
+/// A hide that the hand comes back from within this is a blink, as between the halves that a steering sander's hand
+/// alternates; it ends no round.
+constexpr double kBlinkSeconds = 0.05;
+
+bool IsBlink(std::span<const HandMovement> movements, std::size_t hide, double now) {
+    const double back = hide + 1 < movements.size() ? movements[hide + 1].time : now;
+    return back - movements[hide].time <= kBlinkSeconds;
+}
+
+/// Where the last show in `movements` starts: after the last hide that is no blink.
+std::size_t ShowStart(std::span<const HandMovement> movements, double now) {
+    for (std::size_t index = movements.size(); index > 0; --index) {
+        if (movements[index - 1].action == "hide" && !IsBlink(movements, index - 1, now)) return index;
+    }
+    return 0;
+}
+
+bool Same(const HandMovement& a, const HandMovement& b) {
+    return a.action == b.action && glm::distance(a.from, b.from) < 3 && glm::distance(a.to, b.to) < 3 &&
+           std::abs(a.seconds - b.seconds) < 0.01f;
+}
+
+/// The first round of the show that `show` starts with, without its blinks: up to where the hand starts over with the
+/// round's first two movements (a stroke may start where an earlier one did), or up to and with its going, or else all
+/// that it has shown by `now`. It is `whole` when the hand has started over or gone.
+std::vector<HandMovement> Round(std::span<const HandMovement> show, double now, bool& whole) {
+    std::vector<HandMovement> round;
+    whole = false;
+    for (std::size_t index = 0; index < show.size() && !whole; ++index) {
+        whole = show[index].action == "hide" && !IsBlink(show, index, now);
+        if (show[index].action != "hide" || whole) round.push_back(show[index]);
+    }
+    for (std::size_t index = 1; index + 1 < round.size(); ++index) {
+        if (Same(round[index], round[0]) && Same(round[index + 1], round[1])) {
+            round.resize(index);
+            whole = true;
+        }
+    }
+    return round;
+}
+
+/// The script steps that do what these movements of the hand show: a press goes down and holds, a drag moves at its
+/// pace, a tap goes down, moves and lets go, and a lift, a hover or the hand's going lets go and waits.
+std::vector<ScriptStep> HandScript(std::span<const HandMovement> movements) {
+    using enum ScriptStep::Verb;
+    std::vector<ScriptStep> steps;
+    const auto add = [&steps](ScriptStep::Verb verb, Vector2 position = {}, float seconds = 0) {
+        if (verb != Wait || seconds > 0) steps.push_back({.verb = verb, .position = position, .seconds = seconds});
+    };
+    for (const HandMovement& movement : movements) {
+        if (movement.action == "press") {
+            add(Down, movement.from);
+            add(Wait, {}, movement.seconds);
+        } else if (movement.action == "drag") {
+            add(Move, movement.to, movement.seconds);
+        } else if (movement.action == "tap") {
+            add(Down, movement.from);
+            add(Move, movement.to, movement.seconds);
+            add(Up);
+        } else {
+            add(Up);
+            add(Wait, {}, movement.seconds);
+        }
+    }
+    return steps;
+}
+
+}  // namespace
+
 PlaytestFixture::PlaytestFixture() {
-    Trace::Recorded.Subscribe(*this, [this](const Trace::Entry& entry) { _trace.push_back(entry); });
+    Trace::Recorded.Subscribe(*this, [this](const Trace::Entry& entry) {
+        _trace.push_back(entry);
+        if (entry.kind != Trace::Kind::Hand) return;
+        // The line that the trace file gets.
+        nlohmann::json line = nlohmann::json::parse(entry.details);
+        line["time"] = Clock::RealTime();
+        _hand.push_back(ReadHandMovement(line));
+    });
 }
 
 PlaytestFixture::~PlaytestFixture() {
@@ -31,6 +114,7 @@ void PlaytestFixture::End() {
 void PlaytestFixture::Start(PlaytestOptions options) {
     End();
     _trace.clear();
+    _hand.clear();
     _playtest.emplace(std::move(options));
 }
 
@@ -57,10 +141,10 @@ void PlaytestFixture::RunSeconds(double seconds, double frameSeconds) {
     for (long frames = std::lround(seconds / frameSeconds); frames > 0; --frames) _playtest->Step(frameSeconds);
 }
 
-bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSeconds) {
-    for (long frames = std::lround(limitSeconds / Playtest::kFrameSeconds); frames > 0; --frames) {
+bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSeconds, double frameSeconds) {
+    for (long frames = std::lround(limitSeconds / frameSeconds); frames > 0; --frames) {
         if (done()) return true;
-        _playtest->Step();
+        _playtest->Step(frameSeconds);
     }
     return done();
 }
@@ -88,52 +172,29 @@ void PlaytestFixture::Stroke(Vector2 from, Vector2 to, double seconds, double fr
     }
 }
 
-std::vector<PlaytestFixture::ShownStroke> PlaytestFixture::WatchHand(double waitSeconds) {
+std::vector<HandMovement> PlaytestFixture::WatchHand(double waitSeconds) {
     constexpr double kLongestRound = 20;
-    const auto hand = [] { return Scenes::FindObject("TutorialHand"); };
-    std::vector<ShownStroke> strokes;
-    if (!RunUntil([&] { return hand() != nullptr; }, waitSeconds)) return strokes;
-    bool wasPressed = false;
-    for (long frame = std::lround(kLongestRound / Playtest::kFrameSeconds); frame > 0 && hand(); --frame) {
-        const bool pressed = hand()->Require<Animator>().CurrentState() == "Drag";
-        const Vector2 at = ScreenPosition(*hand());
-        if (pressed && !wasPressed) {
-            strokes.push_back({{at}});
-        } else if (pressed) {
-            strokes.back().path.push_back(at);
-        } else if (wasPressed) {
-            // The finger lifts where the hand does; a stroke that the hand has shown already begins the next round.
-            strokes.back().path.push_back(at);
-            const auto same = [](Vector2 a, Vector2 b) { return glm::distance(a, b) < 3; };
-            const ShownStroke &first = strokes.front(), &last = strokes.back();
-            if (strokes.size() > 1 && same(first.path.front(), last.path.front()) &&
-                same(first.path.back(), last.path.back())) {
-                strokes.pop_back();
-                return strokes;
-            }
-        } else if (!strokes.empty()) {
-            ++strokes.back().liftedFrames;
-        }
-        wasPressed = pressed;
-        _playtest->Step();
-    }
-    // Cut short.
-    if (wasPressed) strokes.pop_back();
-    return strokes;
+    const std::size_t start = ShowStart(_hand, Clock::RealTime());
+    if (!RunUntil([&] { return _hand.size() > start; }, waitSeconds)) return {};
+    std::vector<HandMovement> round;
+    bool whole = false;
+    RunUntil(
+        [&] {
+            round = Round(std::span(_hand).subspan(start), Clock::RealTime(), whole);
+            return whole;
+        },
+        kLongestRound);
+    return round;
 }
 
-int PlaytestFixture::CopyHand(const std::vector<ShownStroke>& strokes) {
-    for (const ShownStroke& stroke : strokes) {
-        Input::Feed::FingerDown(0, stroke.path.front());
-        _playtest->Step();
-        for (std::size_t frame = 1; frame < stroke.path.size(); ++frame) {
-            Input::Feed::FingerMove(0, stroke.path[frame]);
-            _playtest->Step();
-        }
-        Input::Feed::FingerUp(0);
-        RunSeconds(stroke.liftedFrames * Playtest::kFrameSeconds);
-    }
-    return static_cast<int>(strokes.size());
+int PlaytestFixture::CopyHand(std::span<const HandMovement> movements, double frameSeconds) {
+    const Handle<ScriptPilot> script = _playtest->Script();
+    const std::vector<ScriptStep> steps = HandScript(movements);
+    script->Add(steps);
+    double seconds = 1;
+    for (const ScriptStep& step : steps) seconds += step.seconds + frameSeconds;
+    EXPECT_TRUE(RunUntil([&] { return script->IsDone(); }, seconds, frameSeconds));
+    return static_cast<int>(std::ranges::count(steps, ScriptStep::Verb::Down, &ScriptStep::verb));
 }
 
 std::optional<bool> PlaytestFixture::RunToOutcome(double limitSeconds) {
@@ -171,28 +232,27 @@ std::filesystem::path TestFile(const char* suffix) {
 
 }  // namespace
 
-std::vector<PlaytestFixture::HandMovement> PlaytestFixture::TraceHand(const Options& game, double limitSeconds) {
+std::vector<HandMovement> PlaytestFixture::TraceHand(const Options& game, double limitSeconds) {
     const std::filesystem::path trace = TestFile(".jsonl");
     StartPlaying({.game = game, .trace = trace});
-    const auto lifted = [this] {
-        return std::ranges::any_of(_trace, [](const Trace::Entry& entry) {
-            return entry.kind == Trace::Kind::Hand && entry.details.find(R"("lift")") != std::string::npos;
-        });
-    };
-    RunUntil(lifted, limitSeconds);
+    bool whole = false;
+    RunUntil(
+        [&] {
+            Round(_hand, Clock::RealTime(), whole);
+            return whole;
+        },
+        limitSeconds);
+    const double end = Clock::RealTime();
     End();
 
     std::vector<HandMovement> movements;
     std::ifstream lines(trace);
     for (std::string line; std::getline(lines, line);) {
         const nlohmann::json json = nlohmann::json::parse(line);
-        if (json["kind"] != "hand") continue;
-        const auto point = [](const nlohmann::json& pair) { return Vector2(pair[0], pair[1]); };
-        movements.push_back(
-            {json["time"], json["action"], point(json["from"]), point(json["to"]), json["seconds"], json["loop"]});
+        if (json["kind"] == "hand") movements.push_back(ReadHandMovement(json));
     }
     std::filesystem::remove(trace);
-    return movements;
+    return Round(movements, end, whole);
 }
 
 void PlaytestFixture::StartScript(const Options& game, const std::string& steps) {
@@ -210,17 +270,8 @@ std::string PlaytestFixture::ConfigWith(const nlohmann::json& values) {
     return file;
 }
 
-std::string PlaytestFixture::CopyGesture(const std::vector<HandMovement>& movements) {
-    std::string steps;
-    for (const HandMovement& movement : movements) {
-        if (movement.action == "press") {
-            if (steps.empty()) steps = fmt::format("wait {}\n", movement.time);
-            steps += fmt::format("down 0 {} {}\nwait {}\n", movement.from.x, movement.from.y, movement.seconds);
-        } else if (movement.action == "drag") {
-            steps += fmt::format("move 0 {} {} {}\n", movement.to.x, movement.to.y, movement.seconds);
-        } else if (movement.action == "lift") {
-            return steps + "up 0\n";
-        }
-    }
-    return steps;
+std::string PlaytestFixture::CopyGesture(std::span<const HandMovement> round) {
+    if (round.empty()) return {};
+    return WriteScript({{.verb = ScriptStep::Verb::Wait, .seconds = static_cast<float>(round.front().time)}}) +
+           WriteScript(HandScript(round));
 }

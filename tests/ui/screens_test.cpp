@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "content/main_scene/main_scene.h"
 #include "content/screens/mini_game_widgets.h"
 #include "engine/app/screen.h"
@@ -155,13 +157,20 @@ TEST_F(ScreensTest, TheHandDragsThereAndBackAndReturnsAfterAMetaGameUnlessHidden
                     IsNear(Vector2(camera->WorldToScreenPoint(point)), 1.0f));
     }
 
+    // The trace says when the hand goes, as a script that copies it must know.
+    std::string traced;
+    Trace::Recorded.Subscribe(*this, [&traced](const Trace::Entry& entry) {
+        if (entry.kind == Trace::Kind::Hand) traced = nlohmann::json::parse(entry.details)["action"];
+    });
     MiniGameSystemManager& host = GameManager::MiniGameSystemManager();
     for (const bool hidden : {false, true}) {
         if (hidden) tutorial.Finish();
         host.OnOpenLighttAndShadowSettingsOverridable(Game());
         EXPECT_FALSE(Scenes::FindObject("TutorialHand"));
+        EXPECT_EQ(traced, "hide");
         host.OnReturnToMinigame();
         EXPECT_EQ(Scenes::FindObject("TutorialHand") == nullptr, hidden);
+        EXPECT_EQ(traced == "hide", hidden);
     }
 }
 

@@ -44,7 +44,10 @@ Routine Finger::SlideTo(Vector2 position, float pixelsPerSecond) {
     const Vector2 from = _position;
     const float seconds = glm::distance(from, position) / pixelsPerSecond;
     for (float elapsed = 0; elapsed < seconds;) {
-        elapsed += Clock::UnscaledDeltaTime();
+        const float frame = Clock::UnscaledDeltaTime();
+        elapsed += frame;
+        // It arrives on the frame nearest its time, so that coarse frames make it no slower.
+        if (seconds - elapsed < frame / 2) elapsed = seconds;
         MoveTo(Math::Lerp(from, position, elapsed / seconds));
         co_await WaitFrame();
     }

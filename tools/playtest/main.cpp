@@ -44,7 +44,7 @@ void AddPlaytestOptions(CLI::App& command, PlaytestOptions& options, std::filesy
     command.add_option("--shots", options.shots, "Folder for pictures of each level's start, middle and end");
     command.add_flag("--render", options.render, "Draw every frame");
     command.add_option("--trace", options.trace,
-                       "File for the sounds, haptics, events, screens and log, as JSON lines");
+                       "File for the sounds, haptics, events, screens, hand movements and log, as JSON lines");
     command.add_option("--report", reportFile, "File for the measurements, as JSON");
 }
 

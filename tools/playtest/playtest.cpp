@@ -120,6 +120,7 @@ void Playtest::StopOnSignals() {
 void Playtest::SetBot(BotKind bot) {
     _options.bot = bot;
     if (_pilot) _pilot->Object().SetActive(false).Destroy();
+    _script = {};
     SceneObject& seat = Scenes::Persistent().Root().AddChild("Pilot");
     switch (bot) {
         case BotKind::Idle: _pilot = seat.Add<Pilot>(); break;
@@ -129,14 +130,21 @@ void Playtest::SetBot(BotKind bot) {
     }
 }
 
+ScriptPilot& Playtest::Script() {
+    if (_script) return *_script;
+    if (_pilot) _pilot->Object().SetActive(false).Destroy();
+    _script = Scenes::Persistent().Root().AddChild("Pilot").Add<ScriptPilot>();
+    _script->ShotRequested.Subscribe(_photographer, &Photographer::Request);
+    _pilot = _script;
+    return *_script;
+}
+
 void Playtest::StartScript() {
     std::ifstream file(_options.script);
     if (!file) throw FatalError("cannot read " + _options.script.string());
     const std::vector<ScriptStep> steps = ParseScript(file);
     if (std::ranges::count(steps, ScriptStep::Verb::Shot, &ScriptStep::verb) > 0) OpenRenderer();
-    ScriptPilot& pilot = Scenes::Persistent().Root().AddChild("Pilot").Add<ScriptPilot>(steps);
-    pilot.ShotRequested.Subscribe(_photographer, &Photographer::Request);
-    _pilot = pilot;
+    Script().Add(steps);
 }
 
 void Playtest::OpenRenderer() {

@@ -14,6 +14,7 @@
 #include "playtest/trace_recorder.h"
 
 class Renderer;
+class ScriptPilot;
 class Window;
 
 enum class BotKind { Idle, Win, Lose, Monkey };
@@ -56,6 +57,8 @@ public:
     void Step(double seconds = kFrameSeconds);
     /// Hands the controls to another bot.
     void SetBot(BotKind bot);
+    /// The script at the controls, which takes them with no steps from a bot that has them.
+    ScriptPilot& Script();
     const Report& Measured() const { return _report; }
 
 private:
@@ -83,6 +86,7 @@ private:
     std::optional<Engine> _engine;
     std::unique_ptr<Renderer> _renderer;
     Handle<Pilot> _pilot;
+    Handle<ScriptPilot> _script;
 };
 
 /// Opens a file for writing, or is a `FatalError`.

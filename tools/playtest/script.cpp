@@ -69,6 +69,28 @@ std::vector<ScriptStep> ParseScript(std::istream& text) {
     return steps;
 }
 
+std::string WriteScript(const std::vector<ScriptStep>& steps) {
+    std::string text;
+    for (const ScriptStep& step : steps) {
+        const Syntax& syntax = *std::ranges::find(kSyntax, step.verb, &Syntax::verb);
+        text += syntax.word;
+        std::istringstream arguments{std::string(syntax.arguments)};
+        for (std::string argument; arguments >> argument;) {
+            if (argument == "ID") {
+                text += fmt::format(" {}", step.finger);
+            } else if (argument == "X" || argument == "Y") {
+                text += fmt::format(" {}", step.position[argument == "Y"]);
+            } else if (argument == "S") {
+                text += fmt::format(" {}", step.seconds);
+            } else {
+                text += " " + step.name;
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
 void SpendInBackground(float seconds) {
     Application::SetPaused(true);
     Clock::Skip(seconds);
@@ -89,8 +111,13 @@ Routine ScriptPilot::Perform(const ScriptStep& step) {
         case Verb::Background: SpendInBackground(step.seconds); break;
         case Verb::Shot: ShotRequested.Raise(step.name); break;
         case Verb::Move: {
+            // A move to where the finger is already holds it there for its time.
             const float distance = glm::distance(finger.Position(), step.position);
-            if (step.seconds > 0 && distance > 0) co_await finger.SlideTo(step.position, distance / step.seconds);
+            if (distance > 0 && step.seconds > 0) {
+                co_await finger.SlideTo(step.position, distance / step.seconds);
+            } else {
+                co_await WaitRealSeconds(step.seconds);
+            }
             finger.MoveTo(step.position);
             break;
         }

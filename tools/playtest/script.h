@@ -24,11 +24,16 @@ struct ScriptStep {
 
 /// Blank lines and lines that begin with # are passed over. Any other that is no step is a `FatalError`.
 std::vector<ScriptStep> ParseScript(std::istream& text);
+/// The lines that `ParseScript` reads as these steps.
+std::string WriteScript(const std::vector<ScriptStep>& steps);
 
 /// Plays a script's steps one after the other.
 class ScriptPilot : public Pilot {
 public:
-    explicit ScriptPilot(std::vector<ScriptStep> steps) : _steps(std::move(steps)) {}
+    explicit ScriptPilot(std::vector<ScriptStep> steps = {}) : _steps(std::move(steps)) {}
+
+    /// Plays these after the steps it has.
+    void Add(const std::vector<ScriptStep>& steps) { _steps.insert(_steps.end(), steps.begin(), steps.end()); }
 
     /// Raised before the frame that is to be saved.
     Event<const std::filesystem::path&> ShotRequested;

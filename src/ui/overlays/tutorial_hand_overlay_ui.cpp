@@ -15,7 +15,7 @@ constexpr float kDragPauseSeconds = 1;
 /// What a finger would do to copy the movement that the hand starts now: "press" holds at `from` for `seconds`,
 /// "drag" goes to `to` in `seconds` with the finger down, "lift" lets go and waits `seconds`, "tap" taps while going
 /// from `from` to `to`, and "hover" shows the way without touching. Points are game pixels from the bottom left, as
-/// the input reads them.
+/// the input reads them; "hide" says that the hand has gone from `from`.
 void TraceMovement(const char* action, Vector2 from, Vector2 to, float seconds, bool loop) {
     if (!Trace::Recorded.HasSubscribers()) return;
     // Whole pixels, so that a rounding in the last bit on another processor does not change the line.
@@ -89,8 +89,15 @@ void TutorialHandOverlayUI::PlaceHand(Vector2 position) {
 }
 
 void TutorialHandOverlayUI::HideHand() {
-    _step.Cancel();
+    StopShowing();
     _handTransform->Object().SetActive(false);
+}
+
+void TutorialHandOverlayUI::StopShowing() {
+    _step.Cancel();
+    if (_handTransform->Object().IsActive()) {
+        TraceMovement("hide", _handTransform->offset, _handTransform->offset, 0, false);
+    }
 }
 
 }  // namespace UI::Overlays

@@ -22,7 +22,8 @@ public:
     void HideHand();
 
 protected:
-    void OnBeforeClose() override { _step.Cancel(); }
+    /// The hand goes with the overlay, as under a screen over the level, until it is moved again.
+    void OnBeforeClose() override { StopShowing(); }
 
 private:
     struct Stroke {
@@ -36,6 +37,8 @@ private:
     Tween Move(const Stroke& stroke);
     void StartLoopTween(Stroke stroke);
     void PlaceHand(Vector2 position);
+    /// Ends the movement, and traces that the hand has gone if it was shown.
+    void StopShowing();
 
     Tween _step;
 };
