@@ -64,6 +64,9 @@ public:
     const Report& Measured() const { return _report; }
 
 private:
+    /// Sends away whoever has the controls, and gives the seat for the next.
+    SceneObject& EmptySeat();
+
     /// Removes the folder it made.
     struct TemporaryFolder {
         TemporaryFolder();
