@@ -112,7 +112,8 @@ TEST_F(WaterGunTest, PlainSeparateSweepsFinishTheDuck) {
 using WaterGunBarTest = EngineFixture;
 
 TEST_F(WaterGunBarTest, ItReadsItsFillAndAFullBarStaysFull) {
-    const CleaningSanderCanvasBar::CanvasElements bar{NewObject().Add<Text>(), NewObject().Add<Image>()};
+    const CleaningSanderCanvasBar::CanvasElements bar{
+        {.Amount = NewObject().Add<Text>(), .Bar = NewObject().Add<Image>()}};
     bar.Bar->fillAmount = 0;
     for (const auto& [value, text] : {std::pair{0.45f, "45%"}, {1.025f, "100%"}, {0.5f, "100%"}}) {
         bar.Show(value);

@@ -152,12 +152,7 @@ bool PlaytestFixture::RunUntil(const std::function<bool()>& done, double limitSe
 void PlaytestFixture::Drag(const std::vector<Vector2>& path, int framesEach) {
     Input::Feed::FingerDown(0, path.front());
     _playtest->Step();
-    for (std::size_t leg = 1; leg < path.size(); ++leg) {
-        for (int frame = 1; frame <= framesEach; ++frame) {
-            Input::Feed::FingerMove(0, Math::Lerp(path[leg - 1], path[leg], static_cast<float>(frame) / framesEach));
-            _playtest->Step();
-        }
-    }
+    for (std::size_t leg = 1; leg < path.size(); ++leg) Glide(path[leg - 1], path[leg], framesEach);
     Input::Feed::FingerUp(0);
     _playtest->Step();
 }
@@ -165,7 +160,10 @@ void PlaytestFixture::Drag(const std::vector<Vector2>& path, int framesEach) {
 void PlaytestFixture::Stroke(Vector2 from, Vector2 to, double seconds, double frameSeconds) {
     Input::Feed::FingerDown(0, from);
     _playtest->Step(frameSeconds);
-    const long frames = std::max(1L, std::lround(seconds / frameSeconds));
+    Glide(from, to, std::max(1L, std::lround(seconds / frameSeconds)), frameSeconds);
+}
+
+void PlaytestFixture::Glide(Vector2 from, Vector2 to, long frames, double frameSeconds) {
     for (long frame = 1; frame <= frames; ++frame) {
         Input::Feed::FingerMove(0, Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
         _playtest->Step(frameSeconds);

@@ -78,6 +78,9 @@ protected:
 private:
     /// Starts and runs until the level is playable.
     void StartPlaying(PlaytestOptions options);
+    /// Moves the finger that is down from `from` to `to` in even steps, one a frame of `frameSeconds`, arriving on the
+    /// last of `frames`.
+    void Glide(Vector2 from, Vector2 to, long frames, double frameSeconds = Playtest::kFrameSeconds);
     void End();
 
     std::vector<Trace::Entry> _trace;

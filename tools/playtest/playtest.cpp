@@ -117,11 +117,15 @@ void Playtest::StopOnSignals() {
     }
 }
 
-void Playtest::SetBot(BotKind bot) {
-    _options.bot = bot;
+SceneObject& Playtest::EmptySeat() {
     if (_pilot) _pilot->Object().SetActive(false).Destroy();
     _script = {};
-    SceneObject& seat = Scenes::Persistent().Root().AddChild("Pilot");
+    return Scenes::Persistent().Root().AddChild("Pilot");
+}
+
+void Playtest::SetBot(BotKind bot) {
+    _options.bot = bot;
+    SceneObject& seat = EmptySeat();
     switch (bot) {
         case BotKind::Idle: _pilot = seat.Add<Pilot>(); break;
         case BotKind::Win: _pilot = seat.Add<Bot>(Bot::Aim::Win, _options.seed, KnownSituations()); break;
@@ -132,11 +136,10 @@ void Playtest::SetBot(BotKind bot) {
 
 ScriptPilot& Playtest::Script() {
     if (_script) return *_script;
-    if (_pilot) _pilot->Object().SetActive(false).Destroy();
-    _script = Scenes::Persistent().Root().AddChild("Pilot").Add<ScriptPilot>();
-    _script->ShotRequested.Subscribe(_photographer, &Photographer::Request);
-    _pilot = _script;
-    return *_script;
+    ScriptPilot& script = EmptySeat().Add<ScriptPilot>();
+    script.ShotRequested.Subscribe(_photographer, &Photographer::Request);
+    _pilot = _script = script;
+    return script;
 }
 
 void Playtest::StartScript() {

@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/scene_list.h"
+#include "core/framework/tuned_frame.h"
 #include "engine/app/engine.h"
 #include "platform/ads/house_ads.h"
 #include "playtest/level_watch.h"
@@ -30,8 +31,8 @@ struct PlaytestOptions {
     std::optional<double> seconds;
     HouseAds::Behaviour ads = HouseAds::Behaviour::Reward;
     std::uint64_t seed = 1;
-    /// Frames a second of the stepped clock: a slow device draws fewer.
-    double fps = 60;
+    /// Frames a second of the stepped clock: by default the game's own, and a slow device draws fewer.
+    double fps = TunedFrame::kFramesPerSecond;
     std::filesystem::path shots;
     bool render = false;
     std::filesystem::path trace;
@@ -40,7 +41,8 @@ struct PlaytestOptions {
 /// The whole application on a stepped clock, with a bot or a script at the controls.
 class Playtest : public Tracked {
 public:
-    static constexpr double kFrameSeconds = 1.0 / 60;
+    /// A frame at the rate that the game runs at.
+    static constexpr double kFrameSeconds = 1.0 / TunedFrame::kFramesPerSecond;
 
     explicit Playtest(PlaytestOptions options);
     ~Playtest();
@@ -62,6 +64,9 @@ public:
     const Report& Measured() const { return _report; }
 
 private:
+    /// Sends away whoever has the controls, and gives the seat for the next.
+    SceneObject& EmptySeat();
+
     /// Removes the folder it made.
     struct TemporaryFolder {
         TemporaryFolder();

@@ -24,15 +24,14 @@ public:
     float pushedX = 0;
     float drawnBackX = 0;
 
-    /// The stroke that the board needs next.
-    Phase Next() const;
-
 protected:
     void Start() override;
     void Update() override;
 
 private:
     void ComeBackLater();
+    /// The stroke that the board needs next.
+    Phase Next() const;
     /// Lays the strokes out on the screen, from where the board is when `first` shows.
     void LayOut(Phase first);
     /// Puts the phases where the camera, as it is now, shows them on those points of the screen. It follows the

@@ -207,7 +207,7 @@ void AddBar(Canvas& canvas, ChangeCounterBehaviour& goal) {
     elements.Bar->color = kWater;
     auto& bar = elements.Bar->Object().Add<CleaningSanderCanvasBar>();
     bar._counterBehaviour = goal;
-    bar._canvasElements = {elements.Amount, elements.Bar};
+    bar._canvasElements = {elements};
 }
 
 /// The two phases take turns each second: a drag across the duck one way, then back.

@@ -20,9 +20,14 @@ inline float Count() {
     return Clock::DeltaTime() / kSeconds;
 }
 
+/// What is left over this frame of something that loses `share` of itself at each tuned frame.
+inline float Kept(float share) {
+    return std::pow(1 - share, Count());
+}
+
 /// What `share`, the share of the way that one tuned frame covers, comes to over this frame.
 inline float Share(float share) {
-    return 1 - std::pow(1 - share, Count());
+    return 1 - Kept(share);
 }
 
 /// The share of the way that halving the distance `halvingsPerSecond` times a second covers in `seconds`, one tuned

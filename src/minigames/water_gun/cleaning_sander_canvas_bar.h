@@ -1,19 +1,14 @@
 #pragma once
 
+#include "core/framework/bar_elements.h"
 #include "core/framework/paint_counter.h"
-
-class Image;
-class Text;
 
 namespace MiniGame::SpinningSanderCleaning_Minigame::Scripts {
 
 /// Shows how much of the cleaning is done.
 class CleaningSanderCanvasBar : public Component {
 public:
-    struct CanvasElements {
-        Handle<Text> Amount;
-        Handle<Image> Bar;
-
+    struct CanvasElements : BarElements {
         /// 1 is done. A full bar stays as it is.
         void Show(float value) const;
     };

@@ -1,7 +1,5 @@
 #include "minigames/zen_garden/arc_ball.h"
 
-#include <cmath>
-
 #include "core/framework/tuned_frame.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
@@ -38,7 +36,7 @@ void ArcBall::Update() {
         _swipe = frames > 0 ? touches.front().delta * kSwipePerPixel / frames : Vector2(0);
         turn = _swipe * frames;
     } else {
-        const float kept = std::pow(1 - kGlideLoss, frames);
+        const float kept = TunedFrame::Kept(kGlideLoss);
         turn = _swipe * ((1 - kGlideLoss) * (1 - kept) / kGlideLoss);
         _swipe *= kept;
     }

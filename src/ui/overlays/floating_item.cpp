@@ -63,7 +63,7 @@ void Floating3DItemOverlayUIElement::FloatToPosition(Vector3 position, const Cur
 }
 
 void Floating3DItemOverlayUIElement::FloatToRandomPosition(Action onComplete) {
-    const std::optional<Leg> leg = NextLeg();
+    const std::optional<Leg> leg = NextLeg(Handler::Keepouts());
     _sinceLook = 0;
     if (!leg) {
         Wait(std::move(onComplete));
@@ -94,7 +94,7 @@ void Floating3DItemOverlayUIElement::Update() {
     // Each new choice draws many legs, so it is made only when the way ahead has got worse than what it settled for.
     if (ahead >= _settledFor) return;
     const Edges lastEdge = _lastContactEdge;
-    const std::optional<Leg> leg = NextLeg();
+    const std::optional<Leg> leg = NextLeg(keepouts);
     if (!leg) {
         // Clear where it is now, and of nothing else.
         StopFloating();
@@ -136,11 +136,11 @@ float Floating3DItemOverlayUIElement::ScreenRadius() const {
 
 // A bubble in the way of a hint's stroke or of the bar takes the press meant for the game, so it picks a leg that keeps
 // clear of them. Failing that, one that is clear waits, and one in their way takes the leg that comes least in it.
-std::optional<Floating3DItemOverlayUIElement::Leg> Floating3DItemOverlayUIElement::NextLeg() {
+std::optional<Floating3DItemOverlayUIElement::Leg> Floating3DItemOverlayUIElement::NextLeg(
+    const BubbleKeepouts& keepouts) {
     const auto draw = [this] {
         return _onlyBounceFromEdges ? GetRandomPointOnEdgesOfRectangle() : GetRandomPointInRectangle();
     };
-    const BubbleKeepouts keepouts = Handler::Keepouts();
     if (keepouts.IsEmpty()) return Leg{draw(), std::numeric_limits<float>::infinity()};
     const Vector2 from = Handler::OverlayUIPointToScreenPoint(Object().Position());
     const float radius = ScreenRadius();

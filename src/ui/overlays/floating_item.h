@@ -8,6 +8,10 @@
 
 class SphereCollider;
 
+namespace UI::Overlays {
+struct BubbleKeepouts;
+}  // namespace UI::Overlays
+
 namespace UI::Overlays::Floating3DItemOverlayUIElements {
 
 /// Something that drifts from one random point of the screen to the next, in unscaled time, and can be tapped.
@@ -55,8 +59,9 @@ private:
     };
 
     void FloatOn();
-    /// Nothing when it should wait where it is.
-    std::optional<Leg> NextLeg();
+    /// The leg to take among `keepouts`, the places of the level as they are now; nothing when it should wait where it
+    /// is.
+    std::optional<Leg> NextLeg(const BubbleKeepouts& keepouts);
     /// Stays where it is for a while.
     void Wait(Action onComplete);
     /// The room ahead below which a bubble on a way that leaves `clearance` looks for another: any shortfall on a way
